@@ -1,0 +1,113 @@
+#include "CalculatorPresenterU.h"
+
+#include "calculator/CalculatorServiceU.h"
+#include "gui/CalculatorViewU.h"
+#include "runtime/Conversions.h"
+#include "runtime/FailureKinds.h"
+
+#include <memory>
+
+namespace quenby {
+
+namespace {
+
+ICalculatorView* Required(const Ref<ICalculatorView>& View)
+{
+    if (!View) {
+        throw EArgumentException(u"A presenter needs a view");
+    }
+    return View.Get();
+}
+
+const Ref<ICalculatorService>& Required(const Ref<ICalculatorService>& Service)
+{
+    if (!Service) {
+        throw EArgumentException(u"A presenter needs a service");
+    }
+    return Service;
+}
+
+// Significant digits and decimals of a quotient's text.
+constexpr int QuotientPrecision = 10;
+constexpr int QuotientDecimals = 2;
+
+} // namespace
+
+TCalculatorPresenter::TCalculatorPresenter(const Ref<ICalculatorView>& CalculatorView,
+                                           const Ref<ICalculatorService>& CalculatorService)
+    : FCalculatorView(Required(CalculatorView)), FCalculatorService(Required(CalculatorService))
+{
+    FCalculatorView->SetPresenter(Ref<ICalculatorPresenter>(this));
+    try {
+        InitView();
+    } catch (...) {
+        // This object dies with the failure: the view must not keep a reference to it.
+        FCalculatorView->SetPresenter(nullptr);
+        throw;
+    }
+}
+
+void TCalculatorPresenter::InitView()
+{
+    FCalculatorView->SetFirstOperand(u"0");
+    FCalculatorView->SetSecondOperand(u"0");
+    const Ref<IGUISelectableList> Operators = FCalculatorView->GetOperator();
+    Operators->Clear();
+    Operators->AddPair(u"+", u"Add");
+    Operators->AddPair(u"-", u"Sub");
+    Operators->AddPair(u"*", u"Mul");
+    Operators->AddPair(u"/", u"Div");
+    Operators->SetValue(u"+");
+    FCalculatorView->SetCalcResultReadOnly(true);
+    const Ref<IGUIEdit> ErrorBox = FCalculatorView->Error();
+    ErrorBox->SetReadOnly(true);
+    ErrorBox->SetVisible(false);
+}
+
+void TCalculatorPresenter::DoCalc()
+{
+    try {
+        const std::u16string Key = FCalculatorView->GetOperator()->GetSelected()->GetKey();
+        // Only the first character names the operator.
+        const char16_t Operator = Key.empty() ? u'\0' : Key.front();
+        if (Operator != u'*' && Operator != u'+' && Operator != u'-' && Operator != u'/') {
+            throw Exception(u"Not valid operator");
+        }
+        // Two statements, so that the first operand is converted before the second is read.
+        const int32_t First = StrToInt(FCalculatorView->FirstOperand());
+        const int32_t Second = StrToInt(FCalculatorView->SecondOperand());
+        switch (Operator) {
+        case u'*':
+            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoMul(First, Second)));
+            break;
+        case u'+':
+            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoSum(First, Second)));
+            break;
+        case u'-':
+            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoDiff(First, Second)));
+            break;
+        default:
+            FCalculatorView->SetCalcResult(
+                FloatToStrFixed(FCalculatorService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)),
+                                QuotientPrecision, QuotientDecimals));
+            break;
+        }
+        FCalculatorView->Error()->SetVisible(false);
+    } catch (const Exception& Failure) {
+        const Ref<IGUIEdit> ErrorBox = FCalculatorView->Error();
+        ErrorBox->SetVisible(true);
+        ErrorBox->SetText(u"Error: " + Failure.Message());
+    }
+}
+
+void TCalculatorPresenter::OpenAnotherTriad()
+{
+    // Declared before the window so that it is released after the window has been destroyed,
+    // whether the window closed normally or something failed while it was built or shown.
+    Ref<ICalculatorPresenter> Presenter;
+    const auto Window = std::make_unique<TfrmCalculatorView>(nullptr);
+    Presenter = Make<TCalculatorPresenter>(Ref<ICalculatorView>(Window.get()), Make<TCalculatorService>());
+    Window->ShowModal();
+}
+
+} // namespace quenby

@@ -1,0 +1,18 @@
+// TFormatSettings: the regional number format the program writes and reads decimals with.
+// The program-wide value is read from the user's locale on first use (a full stop when none is
+// set); tests assign it directly.
+#pragma once
+
+namespace quenby {
+
+struct TFormatSettings {
+    char16_t DecimalSeparator = u'.';
+
+    // The separator of the locale named by LC_ALL, LC_NUMERIC and LANG, without touching the
+    // process's own C locale.
+    [[nodiscard]] static TFormatSettings FromEnvironment();
+};
+
+[[nodiscard]] TFormatSettings& FormatSettings();
+
+} // namespace quenby

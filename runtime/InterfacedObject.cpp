@@ -1,0 +1,12 @@
+#include "InterfacedObject.h"
+
+namespace quenby {
+
+TInterfacedObject::~TInterfacedObject()
+{
+    if (FLive != nullptr) {
+        --FLive->Live;
+    }
+}
+
+} // namespace quenby

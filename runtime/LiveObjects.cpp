@@ -1,0 +1,71 @@
+#include "LiveObjects.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+namespace quenby {
+
+namespace {
+
+// A deque keeps every counter in place as more classes are seen.
+std::deque<std::pair<const std::type_info*, TLiveObjects::TCounter>>& Counters()
+{
+    static std::deque<std::pair<const std::type_info*, TLiveObjects::TCounter>> All;
+    return All;
+}
+
+std::string Demangle(const char* Mangled)
+{
+    int Status = 0;
+    std::unique_ptr<char, decltype(&std::free)> Name(abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status),
+                                                     &std::free);
+    return Status == 0 && Name ? std::string(Name.get()) : std::string(Mangled);
+}
+
+} // namespace
+
+TLiveObjects::TCounter& TLiveObjects::CounterFor(const std::type_info& Type)
+{
+    for (auto& [Info, Counter] : Counters()) {
+        if (*Info == Type) {
+            return Counter;
+        }
+    }
+    Counters().push_back({&Type, TCounter{Demangle(Type.name()), 0}});
+    return Counters().back().second;
+}
+
+std::vector<std::pair<std::string, int32_t>> TLiveObjects::Snapshot()
+{
+    std::vector<std::pair<std::string, int32_t>> Result;
+    for (const auto& Entry : Counters()) {
+        if (Entry.second.Live != 0) {
+            Result.emplace_back(Entry.second.ClassName, Entry.second.Live);
+        }
+    }
+    return Result;
+}
+
+int32_t TLiveObjects::Total()
+{
+    int32_t Sum = 0;
+    for (const auto& Entry : Counters()) {
+        Sum += Entry.second.Live;
+    }
+    return Sum;
+}
+
+int32_t TLiveObjects::Live(const std::type_info& Type)
+{
+    for (const auto& Entry : Counters()) {
+        if (*Entry.first == Type) {
+            return Entry.second.Live;
+        }
+    }
+    return 0;
+}
+
+} // namespace quenby

@@ -1,0 +1,129 @@
+// Ref<I>: the one counted reference to a contract. Copying takes a reference, dropping releases
+// it, moving hands it over. Empty references are allowed and compare equal to nullptr.
+//
+//     Ref<ICalculatorService> Service = Make<TCalculatorService>();   // count 1
+//     Ref<ICalculatorService> Copy = Service;                         // count 2
+//     Ref<IGUIEdit> Edit = Service.As<IGUIEdit>();                    // throws EIntfCastError
+//     Ref<IGUIEdit> Maybe = Service.TryAs<IGUIEdit>();                // empty
+//
+// Asking for another contract always goes through QueryInterface: never cast between contracts.
+#pragma once
+
+#include "Interface.h"
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+namespace quenby {
+
+[[noreturn]] void RaiseIntfCastError(const TGUID& Iid);
+
+template <class I>
+class Ref;
+
+// Queries any object or contract pointer (null allowed) for contract J; empty when it lacks J.
+template <class J, class Source>
+[[nodiscard]] Ref<J> TryQuery(Source* Object)
+{
+    void* Raw = nullptr;
+    if (Object == nullptr || Object->QueryInterface(J::IID, &Raw) != HResult::Ok) {
+        return nullptr;
+    }
+    return Ref<J>::Adopt(static_cast<J*>(Raw));
+}
+
+// As TryQuery, but raises EIntfCastError when the object lacks J: the form start-up uses on
+// the window.
+template <class J, class Source>
+[[nodiscard]] Ref<J> Query(Source* Object)
+{
+    Ref<J> Result = TryQuery<J>(Object);
+    if (!Result) {
+        RaiseIntfCastError(J::IID);
+    }
+    return Result;
+}
+
+template <class I>
+class Ref {
+public:
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+
+    // Takes a new reference on Raw (which may be null).
+    explicit Ref(I* Raw) noexcept : FRaw(Raw)
+    {
+        if (FRaw != nullptr) {
+            FRaw->AddRef();
+        }
+    }
+
+    // Wraps a pointer that already carries one reference, without taking another.
+    static Ref Adopt(I* Raw) noexcept
+    {
+        Ref Result;
+        Result.FRaw = Raw;
+        return Result;
+    }
+
+    Ref(const Ref& Other) noexcept : Ref(Other.FRaw) {}
+    Ref(Ref&& Other) noexcept : FRaw(std::exchange(Other.FRaw, nullptr)) {}
+
+    // A reference to a derived contract or class converts to one of its base contract.
+    template <class U>
+        requires(std::is_convertible_v<U*, I*>)
+    Ref(const Ref<U>& Other) noexcept : Ref(static_cast<I*>(Other.Get()))
+    {
+    }
+    template <class U>
+        requires(std::is_convertible_v<U*, I*>)
+    Ref(Ref<U>&& Other) noexcept : FRaw(Other.Detach())
+    {
+    }
+
+    Ref& operator=(Ref Other) noexcept
+    {
+        std::swap(FRaw, Other.FRaw);
+        return *this;
+    }
+
+    ~Ref() { Reset(); }
+
+    void Reset() noexcept
+    {
+        if (I* Old = std::exchange(FRaw, nullptr)) {
+            Old->Release();
+        }
+    }
+
+    // Gives up the reference without releasing it.
+    [[nodiscard]] I* Detach() noexcept { return std::exchange(FRaw, nullptr); }
+
+    [[nodiscard]] I* Get() const noexcept { return FRaw; }
+    I* operator->() const noexcept { return FRaw; }
+    I& operator*() const noexcept { return *FRaw; }
+    explicit operator bool() const noexcept { return FRaw != nullptr; }
+
+    friend bool operator==(const Ref& A, const Ref& B) noexcept { return A.FRaw == B.FRaw; }
+    friend bool operator==(const Ref& A, std::nullptr_t) noexcept { return A.FRaw == nullptr; }
+
+    // Queries for another contract; an empty reference when the object lacks it (or is empty).
+    template <class J>
+    [[nodiscard]] Ref<J> TryAs() const
+    {
+        return TryQuery<J>(FRaw);
+    }
+
+    // Queries for another contract; raises EIntfCastError when the object lacks it.
+    template <class J>
+    [[nodiscard]] Ref<J> As() const
+    {
+        return Query<J>(FRaw);
+    }
+
+private:
+    I* FRaw = nullptr;
+};
+
+} // namespace quenby

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Quenby need, and only
+# those missing. Uses apt-get directly as root and through sudo otherwise.
+#   scripts/install-deps.sh          what building and running Quenby needs
+#   scripts/install-deps.sh --test   that, plus what the whole test suite needs
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+)
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(
+        clang libclang-rt-14-dev clang-format clang-tidy cppcheck
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb xauth x11-utils openbox imagemagick gdb
+        at-spi2-core python3-pyatspi dbus-x11
+        dpkg-dev lintian file gcovr
+    )
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice: the default build
+# (g++, warnings as errors) and the sanitizer build (clang, address + undefined + leak).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --test
+cmake --workflow --preset default
+cmake --workflow --preset sanitize
