@@ -4,12 +4,9 @@ namespace quenby {
 
 Ref<ISSKeyValue> TSSKeyValue::CreateNew(const std::u16string& Key, const std::u16string& Value)
 {
-    // Set through the contract; binding a reference (not converting a pointer) keeps the
-    // compiler from seeing a null pair, which Make never returns.
-    Ref<TSSKeyValue> Pair = Make<TSSKeyValue>();
-    ISSKeyValue& Entry = *Pair;
-    Entry.SetKey(Key);
-    Entry.SetValue(Value);
+    Ref<ISSKeyValue> Pair = Make<TSSKeyValue>();
+    Pair->SetKey(Key);
+    Pair->SetValue(Value);
     return Pair;
 }
 
