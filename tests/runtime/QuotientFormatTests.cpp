@@ -1,0 +1,242 @@
+// The quotient text: FloatToStrFixed(a / b, 10, 2) for whole-number operands. A table of the
+// worked examples, and a property test against a reference built from integers alone.
+#include "runtime/Conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+// Wide enough for every exact step below; a compiler extension, hence the marker.
+__extension__ typedef unsigned __int128 U128;
+
+TFormatSettings WithSeparator(char16_t Separator)
+{
+    TFormatSettings Settings;
+    Settings.DecimalSeparator = Separator;
+    return Settings;
+}
+
+std::u16string QuotientText(int32_t A, int32_t B, char16_t Separator = u'.')
+{
+    return FloatToStrFixed(static_cast<long double>(A) / static_cast<long double>(B), 10, 2,
+                           WithSeparator(Separator));
+}
+
+struct TQuotientCase {
+    const char* Name;
+    int32_t A;
+    int32_t B;
+    std::u16string Text;
+};
+
+class QuotientFormat : public ::testing::TestWithParam<TQuotientCase> {};
+
+TEST_P(QuotientFormat, FixedWithTwoDecimals)
+{
+    EXPECT_EQ(QuotientText(GetParam().A, GetParam().B), GetParam().Text);
+}
+
+constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, QuotientFormat,
+    ::testing::Values(
+        TQuotientCase{"TenThirds", 10, 3, u"3.33"}, TQuotientCase{"TwoThirds", 2, 3, u"0.67"},
+        TQuotientCase{"OneEighthRoundsAway", 1, 8, u"0.13"},
+        TQuotientCase{"NegativeHalf", -7, 2, u"-3.50"}, TQuotientCase{"Exact", 6, 3, u"2.00"},
+        TQuotientCase{"Zero", 0, 5, u"0.00"}, TQuotientCase{"NegativeZero", 0, -5, u"0.00"},
+        TQuotientCase{"NegativeRoundsToZero", -1, 1000, u"0.00"},
+        TQuotientCase{"NegativeHalfCent", -1, 200, u"-0.01"},
+        TQuotientCase{"NineIntegerDigits", 1000000000, 3, u"333333333.30"},
+        TQuotientCase{"TenIntegerDigits", Max, 2, u"1073741824.00"},
+        TQuotientCase{"MinimumOverMinusOne", Min, -1, u"2147483648.00"},
+        TQuotientCase{"NegativeEighth", 1, -8, u"-0.13"}, TQuotientCase{"HalfCent", 1, 200, u"0.01"},
+        TQuotientCase{"CapAtTenDigits", Max, 7, u"306783378.10"},
+        TQuotientCase{"TieAtTenDigits", 1999999999, 4, u"499999999.80"},
+        TQuotientCase{"NegativeTieAtTenDigits", Max, -2, u"-1073741824.00"},
+        TQuotientCase{"CarryIntoNewDigit", 999999999, 1000, u"1000000.00"},
+        TQuotientCase{"Maximum", Max, 1, u"2147483647.00"},
+        TQuotientCase{"Minimum", Min, 1, u"-2147483648.00"},
+        TQuotientCase{"SmallestMagnitude", 1, Max, u"0.00"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(QuotientFormatSeparator, UsesTheGivenSeparator)
+{
+    EXPECT_EQ(QuotientText(10, 3, u','), u"3,33");
+    EXPECT_EQ(QuotientText(-1, 200, u','), u"-0,01");
+    EXPECT_EQ(QuotientText(Min, -1, u','), u"2147483648,00");
+}
+
+// |A / B| correctly rounded to 64 significant bits, as Mantissa / 2^Shift with the top bit of
+// Mantissa set: what the x87 division must give.
+struct TBinaryQuotient {
+    uint64_t Mantissa = 0;
+    int Shift = 0;
+    friend bool operator==(const TBinaryQuotient&, const TBinaryQuotient&) = default;
+};
+
+TBinaryQuotient RoundedQuotient(uint64_t A, uint64_t B)
+{
+    int Shift = 0;
+    while ((U128{A} << Shift) < (U128{B} << 63)) {
+        ++Shift;
+    }
+    const U128 Numerator = U128{A} << Shift;
+    U128 Q = Numerator / B;
+    const U128 Twice = 2 * (Numerator % B);
+    if (Twice > B || (Twice == B && (Q & 1) != 0)) {
+        ++Q;
+    }
+    if (Q == U128{1} << 64) {
+        Q >>= 1;
+        --Shift;
+    }
+    return {static_cast<uint64_t>(Q), Shift};
+}
+
+TBinaryQuotient BinaryOf(long double Value)
+{
+    int Exponent = 0;
+    const long double Fraction = std::frexp(std::fabs(Value), &Exponent);
+    return {static_cast<uint64_t>(std::ldexp(Fraction, 64)), 64 - Exponent};
+}
+
+// The exact decimal digits of Mantissa / 2^Shift = Mantissa * 5^Shift / 10^Shift, computed as a
+// big number in base 10^9; IntegerDigits of them stand before the decimal point.
+struct TExactDecimal {
+    std::string Digits;
+    int IntegerDigits = 0;
+};
+
+TExactDecimal ExactDecimal(const TBinaryQuotient& Binary)
+{
+    constexpr uint64_t Base = 1000000000;
+    std::vector<uint64_t> Limbs{Binary.Mantissa % Base, (Binary.Mantissa / Base) % Base, Binary.Mantissa / Base / Base};
+    for (int I = 0; I < Binary.Shift; ++I) {
+        uint64_t Carry = 0;
+        for (uint64_t& Limb : Limbs) {
+            const uint64_t Product = Limb * 5 + Carry;
+            Limb = Product % Base;
+            Carry = Product / Base;
+        }
+        if (Carry != 0) {
+            Limbs.push_back(Carry);
+        }
+    }
+    std::string Digits;
+    for (auto Limb = Limbs.rbegin(); Limb != Limbs.rend(); ++Limb) {
+        std::string Part = std::to_string(*Limb);
+        Digits += std::string(9 - Part.size(), '0') + Part;
+    }
+    return {Digits, static_cast<int>(Digits.size()) - Binary.Shift};
+}
+
+U128 PowerOfTen(int N)
+{
+    U128 Result = 1;
+    for (int I = 0; I < N; ++I) {
+        Result *= 10;
+    }
+    return Result;
+}
+
+// The quotient text by the rules: 18 significant digits (nearest, exact ties to even, as the C
+// library rounds), then halves away from zero to at most 10 significant digits and 2 decimals.
+std::u16string ReferenceText(int32_t A, int32_t B)
+{
+    if (A == 0) {
+        return u"0.00";
+    }
+    const bool Negative = (A < 0) != (B < 0);
+    const TBinaryQuotient Binary = RoundedQuotient(static_cast<uint64_t>(std::llabs(A)), static_cast<uint64_t>(std::llabs(B)));
+    const TExactDecimal Exact = ExactDecimal(Binary);
+
+    // Step one: N18 * 10^E18.
+    const std::size_t First = Exact.Digits.find_first_not_of('0');
+    std::string Significant = Exact.Digits.substr(First);
+    Significant.resize(std::max<std::size_t>(Significant.size(), 19), '0');
+    uint64_t N18 = std::stoull(Significant.substr(0, 18));
+    const char Next = Significant[18];
+    const bool Rest = Significant.find_first_not_of('0', 19) != std::string::npos;
+    if (Next > '5' || (Next == '5' && (Rest || N18 % 2 == 1))) {
+        ++N18;
+    }
+    int E18 = Exact.IntegerDigits - static_cast<int>(First) - 18;
+    if (N18 == 1000000000000000000ULL) {
+        N18 /= 10;
+        ++E18;
+    }
+
+    // Step two: round to a multiple of 10^Unit, halves away from zero.
+    const int Unit = std::max(-2, E18 + 17 - 9);
+    U128 Hundredths = 0;
+    if (Unit <= E18) {
+        Hundredths = N18 * PowerOfTen(E18 + 2);
+    } else if (Unit - E18 <= 19) {
+        const U128 Divisor = PowerOfTen(Unit - E18);
+        const U128 Kept = (N18 + Divisor / 2) / Divisor;
+        Hundredths = Kept * PowerOfTen(Unit + 2);
+    }
+
+    const auto Whole = static_cast<uint64_t>(Hundredths / 100);
+    const auto Cents = static_cast<unsigned>(Hundredths % 100);
+    std::string Text = (Negative && Hundredths != 0 ? "-" : "") + std::to_string(Whole) + "." +
+                       static_cast<char>('0' + Cents / 10) + static_cast<char>('0' + Cents % 10);
+    return {Text.begin(), Text.end()};
+}
+
+std::vector<std::pair<int32_t, int32_t>> QuotientPairs()
+{
+    std::vector<std::pair<int32_t, int32_t>> Pairs;
+    const std::vector<int32_t> Edges{Min, Min + 1, -1000000000, -65536, -200, -8, -3, -2, -1, 0,
+                                     1, 2, 3, 7, 8, 200, 1000, 65536, 1000000000, Max - 1, Max};
+    for (const int32_t A : Edges) {
+        for (const int32_t B : Edges) {
+            if (B != 0) {
+                Pairs.emplace_back(A, B);
+            }
+        }
+    }
+    std::mt19937 Random(20261220);
+    std::uniform_int_distribution<int32_t> Any(Min, Max);
+    std::uniform_int_distribution<int32_t> Small(-1000, 1000);
+    std::uniform_int_distribution<int32_t> Medium(-100000, 100000);
+    const auto NonZero = [&Random](std::uniform_int_distribution<int32_t>& From) {
+        int32_t B = 0;
+        while (B == 0) {
+            B = From(Random);
+        }
+        return B;
+    };
+    for (int I = 0; I < 20000; ++I) {
+        Pairs.emplace_back(Any(Random), NonZero(Any));
+        Pairs.emplace_back(Any(Random), NonZero(Small));
+        Pairs.emplace_back(Medium(Random), NonZero(Small));
+    }
+    return Pairs;
+}
+
+TEST(QuotientFormatProperty, MatchesTheExactReference)
+{
+    for (const auto& [A, B] : QuotientPairs()) {
+        const long double Quotient = static_cast<long double>(A) / static_cast<long double>(B);
+        if (A != 0) {
+            ASSERT_EQ(BinaryOf(Quotient), RoundedQuotient(static_cast<uint64_t>(std::llabs(A)),
+                                                          static_cast<uint64_t>(std::llabs(B))))
+                << "the extended division is not correctly rounded for " << A << " / " << B;
+        }
+        ASSERT_EQ(FloatToStrFixed(Quotient, 10, 2, WithSeparator(u'.')), ReferenceText(A, B)) << A << " / " << B;
+    }
+}
+
+} // namespace
+} // namespace quenby
