@@ -13,7 +13,7 @@ HResult AnswerQuery(Self* This, const TGUID& Iid, void** Obj)
     if (Iid == First::IID) {
         Found = static_cast<First*>(This);
     }
-    ((Found == nullptr && Iid == Rest::IID ? (Found = static_cast<Rest*>(This), true) : false), ...);
+    (static_cast<void>(Found == nullptr && Iid == Rest::IID ? (Found = static_cast<Rest*>(This), true) : false), ...);
     if (Found == nullptr && Iid == IInterface::IID) {
         Found = static_cast<IInterface*>(static_cast<First*>(This));
     }
