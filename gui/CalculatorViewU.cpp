@@ -1,0 +1,120 @@
+#include "CalculatorViewU.h"
+
+#include "gui/Application.h"
+#include "gui/EditIntf.h"
+#include "gui/SelectableListIntf.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+
+namespace quenby {
+
+namespace {
+
+// Fixed size, minimise and close, no maximise.
+constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint;
+
+// Runs a presenter operation for a click. Nothing may unwind through Qt's event dispatch, so a
+// failure goes to the application object, which shows it; the window stays usable.
+template <class TAction>
+void Guarded(TAction&& Action) noexcept
+{
+    try {
+        Action();
+    } catch (const std::exception& Failure) {
+        TApplication::HandleException(Failure);
+    }
+}
+
+} // namespace
+
+TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner) : QWidget(AOwner, FrameFlags)
+{
+    setupUi(this);
+    EditFirstOp->setFocus();
+    connect(Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);
+    FormCreate();
+}
+
+TfrmCalculatorView::~TfrmCalculatorView()
+{
+    // The controls go first; the adapters over them and the presenter are released after, in
+    // this order. A presenter released here does not reach back into the window.
+    const QObjectList Controls = children();
+    qDeleteAll(Controls);
+    IError = nullptr;
+    IOperators = nullptr;
+    FPresenter = nullptr;
+}
+
+void TfrmCalculatorView::FormCreate()
+{
+    IOperators = Make<TGUISelectableList>(ComboOperators);
+    IError = Make<TGUIEdit>(EditError);
+}
+
+std::u16string TfrmCalculatorView::FirstOperand() { return EditFirstOp->text().toStdU16String(); }
+
+std::u16string TfrmCalculatorView::SecondOperand() { return EditSecondOp->text().toStdU16String(); }
+
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { EditFirstOp->setText(QString::fromStdU16String(Value)); }
+
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { EditSecondOp->setText(QString::fromStdU16String(Value)); }
+
+Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
+
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { EditResult->setText(QString::fromStdU16String(Value)); }
+
+void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { EditResult->setReadOnly(Value); }
+
+Ref<IGUIEdit> TfrmCalculatorView::Error() { return IError; }
+
+void TfrmCalculatorView::SetPresenter(const Ref<ICalculatorPresenter>& APresenter) { FPresenter = APresenter; }
+
+int32_t TfrmCalculatorView::ShowModal()
+{
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop ModalLoop;
+    FModalLoop = &ModalLoop;
+    ModalLoop.exec(QEventLoop::DialogExec);
+    FModalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TfrmCalculatorView::closeEvent(QCloseEvent* Event)
+{
+    FModalResult = mrCancel;
+    if (FModalLoop != nullptr) {
+        FModalLoop->quit();
+    }
+    Event->accept();
+}
+
+// The handlers hold their own reference, so the presenter lives through its operation. Without
+// a presenter a click does nothing.
+void TfrmCalculatorView::Button1Click()
+{
+    Guarded([Presenter = FPresenter] {
+        if (Presenter) {
+            Presenter->DoCalc();
+        }
+    });
+}
+
+void TfrmCalculatorView::Button2Click()
+{
+    Guarded([Presenter = FPresenter] {
+        if (Presenter) {
+            Presenter->OpenAnotherTriad();
+        }
+    });
+}
+
+} // namespace quenby

@@ -1,0 +1,65 @@
+// TfrmCalculatorView: the calculator window, the passive view of one triad. It hands out the
+// raw operand texts and two widget adapters, writes the texts it is given and forwards its two
+// button clicks to its presenter. Its layout comes from CalculatorViewU.ui.
+#pragma once
+
+#include "calculator/CalculatorViewIntfU.h"
+#include "runtime/LiveObjects.h"
+#include "runtime/NoRefCountObject.h"
+
+#include <QWidget>
+
+// Generated from CalculatorViewU.ui.
+#include "ui_CalculatorViewU.h"
+
+class QCloseEvent;
+class QEventLoop;
+
+namespace quenby {
+
+// Not counted: whoever creates the window destroys it, and references to its ICalculatorView
+// never keep it alive.
+class TfrmCalculatorView : public QWidget, public TNoRefCount<ICalculatorView>, private Ui::frmCalculatorView {
+public:
+    // Builds the controls from the layout, then runs FormCreate. AOwner is a Qt parent (none for
+    // a window of its own).
+    explicit TfrmCalculatorView(QWidget* AOwner = nullptr);
+    ~TfrmCalculatorView() override;
+
+    // Shows the window application-modal and runs a nested event loop until it closes; answers
+    // the modal result, 2 (cancel) when closed by the title bar.
+    int32_t ShowModal() override;
+
+    // The modal result of a window closed without one being chosen.
+    static constexpr int32_t mrCancel = 2;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    std::u16string FirstOperand() override;
+    std::u16string SecondOperand() override;
+    void SetFirstOperand(const std::u16string& Value) override;
+    void SetSecondOperand(const std::u16string& Value) override;
+    Ref<IGUISelectableList> GetOperator() override;
+    void SetCalcResult(const std::u16string& Value) override;
+    void SetCalcResultReadOnly(bool Value) override;
+    Ref<IGUIEdit> Error() override;
+    void SetPresenter(const Ref<ICalculatorPresenter>& APresenter) override;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+    Ref<IGUIEdit> IError;
+    Ref<IGUISelectableList> IOperators;
+    Ref<ICalculatorPresenter> FPresenter;
+
+    // The result ShowModal answers; 0 until the window closes.
+    int32_t FModalResult = 0;
+    // The loop ShowModal runs while the window is shown modally.
+    QEventLoop* FModalLoop = nullptr;
+    TLiveObjects::TMark<TfrmCalculatorView> FLiveMark;
+};
+
+} // namespace quenby
