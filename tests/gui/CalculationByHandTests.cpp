@@ -1,0 +1,139 @@
+// Calculations the way a user makes them: typing into the real operand boxes, choosing the
+// operator in the list and clicking "Do Calc", over the real presenter and service.
+#include "GuiTestSupport.h"
+
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "gui/CalculatorViewU.h"
+#include "runtime/FormatSettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+namespace quenby {
+namespace {
+
+using test::Control;
+
+class CalculationByHand : public ::testing::Test {
+protected:
+    CalculationByHand()
+    {
+        Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    }
+    ~CalculationByHand() override { FormatSettings() = SavedSettings; }
+
+    void Type(const char* Box, const QString& Text)
+    {
+        auto* Edit = Control<QLineEdit>(Window, Box);
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, Text);
+    }
+
+    // Chooses the entry showing Shown with the keyboard, as a user without a mouse would.
+    void Choose(const QString& Shown)
+    {
+        auto* Combo = Control<QComboBox>(Window, "ComboOperators");
+        QTest::keyClick(Combo, Qt::Key_Home);
+        while (Combo->currentText() != Shown && Combo->currentIndex() + 1 < Combo->count()) {
+            QTest::keyClick(Combo, Qt::Key_Down);
+        }
+        ASSERT_EQ(Combo->currentText(), Shown);
+    }
+
+    void Calculate(const QString& First, const QString& Operator, const QString& Second)
+    {
+        Type("EditFirstOp", First);
+        Choose(Operator);
+        Type("EditSecondOp", Second);
+        QTest::mouseClick(Control<QPushButton>(Window, "Button1"), Qt::LeftButton);
+    }
+
+    QString Result() { return Control<QLineEdit>(Window, "EditResult")->text(); }
+    QLineEdit* ErrorLine() { return Control<QLineEdit>(Window, "EditError"); }
+
+    const TFormatSettings SavedSettings = FormatSettings();
+    TfrmCalculatorView Window;
+    const Ref<ICalculatorPresenter> Presenter =
+        Make<TCalculatorPresenter>(Query<ICalculatorView>(&Window), Make<TCalculatorService>());
+};
+
+TEST_F(CalculationByHand, StartsWithZerosAddAndNoErrorLine)
+{
+    EXPECT_EQ(Control<QLineEdit>(Window, "EditFirstOp")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Control<QLineEdit>(Window, "EditSecondOp")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText(), QStringLiteral("Add"));
+    EXPECT_TRUE(ErrorLine()->isHidden());
+    EXPECT_TRUE(Control<QLineEdit>(Window, "EditResult")->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(Window, "EditFirstOp"));
+}
+
+struct TByHandCase {
+    const char* Name;
+    QString First;
+    QString Operator;
+    QString Second;
+    QString Result; // empty: the result box keeps its earlier text
+    QString Error;  // empty: the error line stays hidden
+};
+
+class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<TByHandCase> {};
+
+TEST_P(CalculationsByHand, ShowThePresentersResultOrError)
+{
+    const TByHandCase& Case = GetParam();
+    Calculate(QStringLiteral("1"), QStringLiteral("Add"), QStringLiteral("1"));
+    ASSERT_EQ(Result(), QStringLiteral("2"));
+    Calculate(Case.First, Case.Operator, Case.Second);
+    EXPECT_EQ(Result(), Case.Result.isEmpty() ? QStringLiteral("2") : Case.Result);
+    EXPECT_EQ(ErrorLine()->isHidden(), Case.Error.isEmpty());
+    if (!Case.Error.isEmpty()) {
+        EXPECT_EQ(ErrorLine()->text(), Case.Error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CalculationsByHand,
+    ::testing::Values(
+        TByHandCase{"TenThirds", "10", "Div", "3", "3.33", ""},
+        TByHandCase{"NegativeHalves", "-7", "Div", "2", "-3.50", ""},
+        TByHandCase{"SmallNegativeRoundsToZero", "-1", "Div", "1000", "0.00", ""},
+        TByHandCase{"LargestQuotient", "-2147483648", "Div", "-1", "2147483648.00", ""},
+        TByHandCase{"Difference", "1", "Sub", "2", "-1", ""},
+        TByHandCase{"Product", "10", "Mul", "2", "20", ""},
+        TByHandCase{"SumWrapsAround", "2147483647", "Add", "1", "-2147483648", ""},
+        TByHandCase{"HexadecimalOperands", "$10", "Add", "0x10", "32", ""},
+        TByHandCase{"LeadingBlank", " 5", "Add", "1", "6", ""},
+        TByHandCase{"DivisionByZero", "10", "Div", "0", "", "Error: Div by 0"},
+        TByHandCase{"Letters", "abc", "Add", "1", "", "Error: ''abc'' is not a valid integer value"},
+        TByHandCase{"EmptyOperand", "", "Add", "1", "", "Error: '''' is not a valid integer value"},
+        TByHandCase{"TrailingBlank", "1", "Add", "5 ", "", "Error: ''5 '' is not a valid integer value"},
+        TByHandCase{"FractionInDivision", "1.5", "Div", "2", "", "Error: ''1.5'' is not a valid integer value"},
+        TByHandCase{"OutOfRange", "2147483648", "Sub", "1", "", "Error: ''2147483648'' is not a valid integer value"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CalculationByHand, QuotientUsesTheDecimalSeparator)
+{
+    FormatSettings().DecimalSeparator = u',';
+    Calculate(QStringLiteral("10"), QStringLiteral("Div"), QStringLiteral("4"));
+    EXPECT_EQ(Result(), QStringLiteral("2,50"));
+}
+
+TEST_F(CalculationByHand, SuccessAfterFailureHidesTheErrorLineAndKeepsItsText)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("Div"), QStringLiteral("0"));
+    ASSERT_FALSE(ErrorLine()->isHidden());
+    Calculate(QStringLiteral("6"), QStringLiteral("Div"), QStringLiteral("3"));
+    EXPECT_EQ(Result(), QStringLiteral("2.00"));
+    EXPECT_TRUE(ErrorLine()->isHidden());
+    EXPECT_EQ(ErrorLine()->text(), QStringLiteral("Error: Div by 0"));
+}
+
+} // namespace
+} // namespace quenby

@@ -1,0 +1,102 @@
+// "Open Another MVP Triad" three levels deep, driven from timers while each modal window runs
+// its loop: every window starts fresh, keeps its own state, and takes its whole triad with it
+// when it closes, in the reverse order of opening.
+#include "GuiTestSupport.h"
+
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "gui/CalculatorViewU.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+using test::Control;
+
+QString Text(const QWidget& Window, const char* Box) { return Control<QLineEdit>(Window, Box)->text(); }
+
+// Types First + Depth and Second into Window and adds them with "Do Calc".
+void AddInWindow(QWidget& Window, int Depth)
+{
+    for (const char* Box : {"EditFirstOp", "EditSecondOp"}) {
+        auto* Edit = Control<QLineEdit>(Window, Box);
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+    }
+    QTest::keyClicks(Control<QLineEdit>(Window, "EditFirstOp"), QString::number(Depth * 100));
+    QTest::keyClicks(Control<QLineEdit>(Window, "EditSecondOp"), QString::number(Depth));
+    QTest::mouseClick(Control<QPushButton>(Window, "Button1"), Qt::LeftButton);
+}
+
+class NestedTriads : public ::testing::Test {
+protected:
+    static constexpr int Deepest = 3;
+
+    // Checks the window at Depth, opens the next one from it and, once that has closed, checks
+    // that this one works on; then closes it.
+    void Drive(QWidget& Window, int Depth)
+    {
+        EXPECT_EQ(Text(Window, "EditFirstOp"), QStringLiteral("0")) << "depth " << Depth;
+        EXPECT_EQ(Text(Window, "EditSecondOp"), QStringLiteral("0"));
+        EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText(), QStringLiteral("Add"));
+        EXPECT_TRUE(Control<QLineEdit>(Window, "EditError")->isHidden());
+        EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1);
+        EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
+        EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);
+
+        AddInWindow(Window, Depth);
+        EXPECT_EQ(Text(Window, "EditResult"), QString::number(Depth * 101));
+        if (Depth < Deepest) {
+            OpenFrom(Window, Depth + 1);
+            EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1) << "the window above is gone";
+            EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
+            EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);
+            EXPECT_EQ(Text(Window, "EditResult"), QString::number(Depth * 101)) << "untouched by the window above";
+            AddInWindow(Window, Depth + 10);
+            EXPECT_EQ(Text(Window, "EditResult"), QString::number((Depth + 10) * 101));
+        }
+        Closed.push_back(Depth);
+        Window.close();
+    }
+
+    // Clicks "Open Another MVP Triad" in Window; returns when the window it opens has closed.
+    void OpenFrom(QWidget& Window, int NextDepth)
+    {
+        test::WhenModalShown(&Window, [this, NextDepth](QWidget& Next) { Drive(Next, NextDepth); });
+        QTest::mouseClick(Control<QPushButton>(Window, "Button2"), Qt::LeftButton);
+        Returned.push_back(NextDepth);
+    }
+
+    std::vector<int> Closed;
+    std::vector<int> Returned;
+};
+
+TEST_F(NestedTriads, EachWindowHasItsOwnTriadAndTheyCloseInReverseOrder)
+{
+    const auto Before = test::LiveByClass();
+    {
+        TfrmCalculatorView Main;
+        const Ref<ICalculatorPresenter> Presenter =
+            Make<TCalculatorPresenter>(Query<ICalculatorView>(&Main), Make<TCalculatorService>());
+        Main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+        AddInWindow(Main, 7);
+        OpenFrom(Main, 1);
+        EXPECT_EQ(Text(Main, "EditResult"), QString::number(707)) << "the main window kept its result";
+        AddInWindow(Main, 2);
+        EXPECT_EQ(Text(Main, "EditResult"), QString::number(202)) << "and works on";
+    }
+    EXPECT_EQ(Closed, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(Returned, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(test::LiveByClass(), Before);
+}
+
+} // namespace
+} // namespace quenby
