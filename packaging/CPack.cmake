@@ -1,0 +1,29 @@
+# The Debian package of Quenby: cpack -G DEB in a configured tree (scripts/package-check.sh
+# builds it from the release preset and checks it). What goes in comes from the install rules in
+# packaging/CMakeLists.txt; this adds the package's own documents and its control data.
+set(quenby_docdir share/doc/quenby)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${quenby_docdir})
+# Debian wants the changelog compressed at maximum, without a time stamp.
+execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${quenby_docdir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quenby)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Quenby maintainers <maintainers@quenby.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop calculator built as a passive-view MVP triad")
+set(CPACK_PACKAGE_DESCRIPTION "Quenby adds, subtracts, multiplies and divides two whole numbers.
+Sums, differences and products wrap on 32 bits; quotients show two decimals.
+Each window can open another, independent calculator in a modal window.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links, with the versions Debian's symbol files ask for.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds Quenby's Debian package from the release preset (hardened, stripped) and checks it:
+# lintian reports no error, the package holds the program, icon, desktop entry and metainfo in
+# the standard places and depends on the libraries it links, and the program it carries starts
+# under Xvfb and shows its window.
+#   scripts/package-check.sh [BUILD_DIR]      (default: build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+
+# Only the program is built: the install rules need nothing else.
+cmake --preset release -B "$build" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$build" --target Quenby
+rm -f "$build"/quenby_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/quenby_*.deb)
+echo "package-check: built $deb ($(stat -c %s "$deb") bytes)"
+
+failures=0
+fail() {
+    echo "package-check: FAILED: $*"
+    failures=$((failures + 1))
+}
+
+echo "package-check: lintian"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package-check: Depends: $depends"
+[[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "Depends lacks the Qt and C libraries"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for wanted in './usr/bin/Quenby' './usr/share/applications/.*\.desktop' './usr/share/metainfo/.*\.xml' \
+    './usr/share/icons/hicolor/.*/apps/.*' './usr/share/doc/quenby/copyright'; do
+    grep -q -x -E "$wanted" <<<"$contents" || fail "the package holds no $wanted"
+done
+
+# The packaged program, extracted, on its own X server: it must show a window named Quenby.
+root=$(mktemp -d)
+xvfb=
+quenby=
+stop() {
+    if [[ -n $quenby ]]; then
+        kill "$quenby" 2>/dev/null || true
+        wait "$quenby" 2>/dev/null || true
+        quenby=
+    fi
+    if [[ -n $xvfb ]]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    fi
+}
+trap 'stop; rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+file "$root/usr/bin/Quenby" | grep -q 'pie executable' || fail "the program is not position independent"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$root/usr/bin/Quenby" >"$root/quenby.log" 2>&1 &
+quenby=$!
+shown=no
+for _ in $(seq 100); do
+    if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"'; then
+        shown=yes
+        break
+    fi
+    kill -0 "$quenby" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ $shown == yes ]]; then
+    echo "package-check: the packaged Quenby shows its window"
+else
+    fail "the packaged Quenby showed no window"
+    cat "$root/quenby.log"
+fi
+stop
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "package-check: all checks passed"
