@@ -8,12 +8,13 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libgtest-dev
     fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         clang libclang-rt-14-dev clang-format clang-tidy cppcheck
-        libgtest-dev libgmock-dev libbenchmark-dev
+        libgmock-dev libbenchmark-dev
         xvfb xauth x11-utils openbox imagemagick gdb
         at-spi2-core python3-pyatspi dbus-x11
         dpkg-dev lintian file gcovr

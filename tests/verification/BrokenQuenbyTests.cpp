@@ -1,0 +1,43 @@
+// The verification program over a service broken on purpose: its sum is off by one and its
+// product raises. Only the runners' tests start it, to see failures and errors reported.
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "runtime/FailureKinds.h"
+#include "runtime/InterfacedObject.h"
+#include "verification/TestCalculatorPresenterIntfU.h"
+#include "verification/TestCalculatorServiceIntfU.h"
+
+#ifdef QUENBY_TEXT_RUNNER
+#include "verification/TextRunner.h"
+#else
+#include "verification/GUIRunner.h"
+#endif
+
+namespace {
+
+using namespace quenby;
+
+class TBrokenService final : public TInterfaced<ICalculatorService> {
+    int32_t DoSum(int32_t a, int32_t b) override { return FReal->DoSum(a, b) + 1; }
+    int32_t DoDiff(int32_t a, int32_t b) override { return FReal->DoDiff(a, b); }
+    int32_t DoMul(int32_t, int32_t) override { throw EConvertError(u"broken on purpose"); }
+    long double DoDiv(long double a, long double b) override { return FReal->DoDiv(a, b); }
+
+    const Ref<ICalculatorService> FReal = Make<TCalculatorService>();
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterTestICalculatorService([] { return Ref<ICalculatorService>(Make<TBrokenService>()); });
+    RegisterTestICalculatorPresenter([](const Ref<ICalculatorView>& View, const Ref<ICalculatorService>& Service) {
+        return Ref<ICalculatorPresenter>(Make<TCalculatorPresenter>(View, Service));
+    });
+#ifdef QUENBY_TEXT_RUNNER
+    (void)argc;
+    return RunRegisteredTestsAsText(argv[0]);
+#else
+    return RunRegisteredTestsInWindow(argc, argv);
+#endif
+}

@@ -1,0 +1,173 @@
+// The runner window over the real verification program and over one broken on purpose, driven
+// as a user would: check boxes, click Run, wait for the run, read the counts and the colours.
+#include "verification/GUITestRunner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace quenby {
+namespace {
+
+constexpr int RunTimeoutMs = 120000;
+
+const QStringList RegisteredTree = {
+    "TestICalculatorService",         "  TestDoSum",       "  TestDoDiff",
+    "  TestDoMul",                    "  TestDoDiv",       "TestICalculatorPresenter",
+    "  testDoSimpleSum",              "  testDoSimpleDiff", "  testDoSimpleMul",
+    "  testDoSimpleDiv",              "  testDoDivWithDivByZeroException",
+};
+
+class GUIRunner : public testing::Test {
+protected:
+    template <class W>
+    static W* Child(TGUITestRunner& Runner, const char* Name)
+    {
+        W* Found = Runner.findChild<W*>(QString::fromUtf8(Name));
+        EXPECT_NE(nullptr, Found) << Name;
+        return Found;
+    }
+
+    // Suites and tests as "Suite" and "  Test" lines, and the result column of each test.
+    static QStringList Tree(TGUITestRunner& Runner, int Column = 0)
+    {
+        QStringList Lines;
+        QTreeWidget* Tests = Child<QTreeWidget>(Runner, "Tests");
+        for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
+            const QTreeWidgetItem* Suite = Tests->topLevelItem(S);
+            if (Column == 0) {
+                Lines.append(Suite->text(0));
+            }
+            for (int T = 0; T < Suite->childCount(); ++T) {
+                Lines.append(Column == 0 ? "  " + Suite->child(T)->text(0) : Suite->child(T)->text(Column));
+            }
+        }
+        return Lines;
+    }
+
+    static void Click(TGUITestRunner& Runner, const char* Button)
+    {
+        QSignalSpy Finished(&Runner, &TGUITestRunner::RunFinished);
+        QTest::mouseClick(Child<QPushButton>(Runner, Button), Qt::LeftButton);
+        ASSERT_TRUE(Finished.wait(RunTimeoutMs));
+        EXPECT_FALSE(Runner.IsRunning());
+    }
+
+    static void ExpectTotals(TGUITestRunner& Runner, int32_t Run, int32_t Passed, int32_t Failures, int32_t Errors)
+    {
+        EXPECT_EQ(Run, Runner.Totals().Run);
+        EXPECT_EQ(Passed, Runner.Totals().Passed);
+        EXPECT_EQ(Failures, Runner.Totals().Failures);
+        EXPECT_EQ(Errors, Runner.Totals().Errors);
+        QProgressBar* Progress = Child<QProgressBar>(Runner, "Progress");
+        EXPECT_EQ(Run, Progress->value());
+        EXPECT_EQ(Run, Progress->maximum());
+        const QString Counts = Child<QLabel>(Runner, "Counts")->text();
+        EXPECT_TRUE(Counts.contains(QStringLiteral("Passed: %1").arg(Passed))) << Counts.toStdString();
+        EXPECT_TRUE(Counts.contains(QStringLiteral("Failures: %1").arg(Failures))) << Counts.toStdString();
+        EXPECT_TRUE(Counts.contains(QStringLiteral("Errors: %1").arg(Errors))) << Counts.toStdString();
+        EXPECT_TRUE(Counts.contains(QStringLiteral(" s"))) << Counts.toStdString();
+    }
+
+    static QColor ProgressColour(TGUITestRunner& Runner)
+    {
+        return Child<QProgressBar>(Runner, "Progress")->palette().color(QPalette::Highlight);
+    }
+
+    static QString Report(TGUITestRunner& Runner) { return Child<QPlainTextEdit>(Runner, "Report")->toPlainText(); }
+};
+
+TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    EXPECT_EQ(RegisteredTree, Tree(Runner));
+    QTreeWidget* Tests = Child<QTreeWidget>(Runner, "Tests");
+    for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
+        EXPECT_EQ(Qt::Checked, Tests->topLevelItem(S)->checkState(0));
+    }
+}
+
+TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    Runner.show();
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        Click(Runner, "Run");
+        ExpectTotals(Runner, 9, 9, 0, 0);
+        EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
+        EXPECT_EQ(QStringList(9, QStringLiteral("passed")), Tree(Runner, 1));
+        EXPECT_EQ(QString(), Report(Runner));
+    }
+}
+
+TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    Runner.show();
+    Child<QTreeWidget>(Runner, "Tests")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    Click(Runner, "Run");
+    ExpectTotals(Runner, 4, 4, 0, 0);
+    const QStringList Results = Tree(Runner, 1);
+    EXPECT_EQ(QStringList(4, QStringLiteral("passed")), Results.mid(0, 4));
+    EXPECT_EQ(QStringList(5, QString()), Results.mid(4));
+
+    // Run All ignores the check boxes.
+    Click(Runner, "RunAll");
+    ExpectTotals(Runner, 9, 9, 0, 0);
+}
+
+TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
+{
+    TGUITestRunner Runner(QStringLiteral(BROKEN_QUENBY_TESTS));
+    Runner.show();
+    Click(Runner, "Run");
+    ExpectTotals(Runner, 9, 7, 1, 1);
+    EXPECT_EQ(QColor(Qt::red), ProgressColour(Runner));
+    const QStringList Results = Tree(Runner, 1);
+    EXPECT_EQ(QStringLiteral("failed"), Results[0]);
+    EXPECT_EQ(QStringLiteral("error"), Results[2]);
+    const QString Text = Report(Runner);
+    EXPECT_TRUE(Text.contains(QStringLiteral("TestICalculatorService.TestDoSum: failed\n"))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("TestICalculatorService.TestDoMul: error\n"
+                                             "quenby::EConvertError: broken on purpose")))
+        << Text.toStdString();
+
+    // Without the two broken tests the next run is green again.
+    QTreeWidgetItem* Service = Child<QTreeWidget>(Runner, "Tests")->topLevelItem(0);
+    Service->child(0)->setCheckState(0, Qt::Unchecked);
+    Service->child(2)->setCheckState(0, Qt::Unchecked);
+    Click(Runner, "Run");
+    ExpectTotals(Runner, 7, 7, 0, 0);
+    EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
+}
+
+TEST_F(GUIRunner, IsShownModally)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    QWidget* Modal = nullptr;
+    QTimer::singleShot(0, &Runner, [&] {
+        Modal = QApplication::activeModalWidget();
+        Runner.reject();
+    });
+    Runner.exec();
+    EXPECT_EQ(&Runner, Modal);
+}
+
+TEST_F(GUIRunner, SaysSoWhenTheProgramCannotBeStarted)
+{
+    TGUITestRunner Runner(QStringLiteral("/nonexistent/QuenbyTests"));
+    EXPECT_EQ(QStringList(), Tree(Runner));
+    EXPECT_TRUE(Report(Runner).startsWith(QStringLiteral("Could not list the tests of"))) << Report(Runner).toStdString();
+}
+
+} // namespace
+} // namespace quenby

@@ -1,0 +1,341 @@
+// The two suites catch real faults: each suite's test methods are run here, one at a time and
+// with their failures intercepted, against presenters and services broken on purpose.
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "runtime/Conversions.h"
+#include "runtime/FailureKinds.h"
+#include "runtime/InterfacedObject.h"
+#include "verification/SuiteTest.h"
+#include "verification/TestCalculatorPresenterIntfU.h"
+#include "verification/TestCalculatorServiceIntfU.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+struct TCaseOutcome {
+    bool Passed = true;
+    bool FailedInSetUp = false;
+    // Every failure's message, one after another.
+    std::string Report;
+};
+
+// Runs one test method as GoogleTest would: SetUp, the method unless SetUp failed fatally,
+// TearDown, and the fixture's end.
+template <class Fixture, class... Args>
+TCaseOutcome RunCase(typename TSuiteTest<Fixture>::TMethod Method, const Args&... FixtureArgs)
+{
+    testing::TestPartResultArray Results;
+    TCaseOutcome Outcome;
+    {
+        const testing::ScopedFakeTestPartResultReporter Reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Results);
+        TSuiteTest<Fixture> Case(Method, FixtureArgs...);
+        Case.SetUp();
+        Outcome.FailedInSetUp = Results.size() > 0;
+        if (!Outcome.FailedInSetUp) {
+            Case.TestBody();
+        }
+        Case.TearDown();
+    }
+    for (int I = 0; I < Results.size(); ++I) {
+        Outcome.Passed = Outcome.Passed && !Results.GetTestPartResult(I).failed();
+        Outcome.Report += Results.GetTestPartResult(I).message();
+        Outcome.Report += '\n';
+    }
+    return Outcome;
+}
+
+// ---- the presenter suite ----
+
+enum class TFlaw {
+    None,
+    ReadsSecondOperandFirst,
+    SwapsOperands,
+    ShowsErrorBoxAfterSuccess,
+    LetsFailuresOut,
+    ClearsListTwice,
+    ForgetsResultReadOnly,
+    HidesErrorBoxBeforeReadOnly,
+};
+
+// A presenter that does what TCalculatorPresenter does, but for one flaw.
+class TFlawedPresenter final : public TInterfaced<ICalculatorPresenter> {
+public:
+    TFlawedPresenter(const Ref<ICalculatorView>& View, const Ref<ICalculatorService>& Service, TFlaw Flaw)
+        : FView(View.Get()), FService(Service), FFlaw(Flaw)
+    {
+        InitView();
+    }
+
+private:
+    void InitView()
+    {
+        FView->SetFirstOperand(u"0");
+        FView->SetSecondOperand(u"0");
+        const Ref<IGUISelectableList> Operators = FView->GetOperator();
+        Operators->Clear();
+        if (FFlaw == TFlaw::ClearsListTwice) {
+            Operators->Clear();
+        }
+        Operators->AddPair(u"+", u"Add");
+        Operators->AddPair(u"-", u"Sub");
+        Operators->AddPair(u"*", u"Mul");
+        Operators->AddPair(u"/", u"Div");
+        Operators->SetValue(u"+");
+        if (FFlaw != TFlaw::ForgetsResultReadOnly) {
+            FView->SetCalcResultReadOnly(true);
+        }
+        const Ref<IGUIEdit> ErrorBox = FView->Error();
+        if (FFlaw == TFlaw::HidesErrorBoxBeforeReadOnly) {
+            ErrorBox->SetVisible(false);
+            ErrorBox->SetReadOnly(true);
+        } else {
+            ErrorBox->SetReadOnly(true);
+            ErrorBox->SetVisible(false);
+        }
+    }
+
+    void DoCalc() override
+    {
+        try {
+            Calculate();
+        } catch (const Exception& Failure) {
+            if (FFlaw == TFlaw::LetsFailuresOut) {
+                throw;
+            }
+            const Ref<IGUIEdit> ErrorBox = FView->Error();
+            ErrorBox->SetVisible(true);
+            ErrorBox->SetText(u"Error: " + Failure.Message());
+        }
+    }
+
+    void Calculate()
+    {
+        const char16_t Operator = FView->GetOperator()->GetSelected()->GetKey().at(0);
+        int32_t First = 0;
+        int32_t Second = 0;
+        if (FFlaw == TFlaw::ReadsSecondOperandFirst) {
+            Second = StrToInt(FView->SecondOperand());
+            First = StrToInt(FView->FirstOperand());
+        } else {
+            First = StrToInt(FView->FirstOperand());
+            Second = StrToInt(FView->SecondOperand());
+        }
+        if (FFlaw == TFlaw::SwapsOperands) {
+            std::swap(First, Second);
+        }
+        switch (Operator) {
+        case u'+':
+            FView->SetCalcResult(IntToStr(FService->DoSum(First, Second)));
+            break;
+        case u'-':
+            FView->SetCalcResult(IntToStr(FService->DoDiff(First, Second)));
+            break;
+        case u'*':
+            FView->SetCalcResult(IntToStr(FService->DoMul(First, Second)));
+            break;
+        default:
+            FView->SetCalcResult(FloatToStrFixed(
+                FService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)), 10, 2));
+        }
+        FView->Error()->SetVisible(FFlaw == TFlaw::ShowsErrorBoxAfterSuccess);
+    }
+
+    void OpenAnotherTriad() override {}
+
+    ICalculatorView* const FView;
+    const Ref<ICalculatorService> FService;
+    const TFlaw FFlaw;
+};
+
+TestICalculatorPresenter::TPresenterFactory Flawed(TFlaw Flaw)
+{
+    return [Flaw](const Ref<ICalculatorView>& View, const Ref<ICalculatorService>& Service) {
+        return Ref<ICalculatorPresenter>(Make<TFlawedPresenter>(View, Service, Flaw));
+    };
+}
+
+const TestICalculatorPresenter::TPresenterFactory RealPresenter = [](const Ref<ICalculatorView>& View,
+                                                                     const Ref<ICalculatorService>& Service) {
+    return Ref<ICalculatorPresenter>(Make<TCalculatorPresenter>(View, Service));
+};
+
+using TPresenterMethod = TSuiteTest<TestICalculatorPresenter>::TMethod;
+
+const std::vector<std::pair<const char*, TPresenterMethod>> PresenterMethods = {
+    {"testDoSimpleSum", &TestICalculatorPresenter::testDoSimpleSum},
+    {"testDoSimpleDiff", &TestICalculatorPresenter::testDoSimpleDiff},
+    {"testDoSimpleMul", &TestICalculatorPresenter::testDoSimpleMul},
+    {"testDoSimpleDiv", &TestICalculatorPresenter::testDoSimpleDiv},
+    {"testDoDivWithDivByZeroException", &TestICalculatorPresenter::testDoDivWithDivByZeroException},
+};
+
+TEST(PresenterSuite, PassesTheRealPresenterAndTheFlawlessFake)
+{
+    for (const auto& [Name, Method] : PresenterMethods) {
+        SCOPED_TRACE(Name);
+        const TCaseOutcome Real = RunCase<TestICalculatorPresenter>(Method, RealPresenter);
+        EXPECT_TRUE(Real.Passed) << Real.Report;
+        const TCaseOutcome Fake = RunCase<TestICalculatorPresenter>(Method, Flawed(TFlaw::None));
+        EXPECT_TRUE(Fake.Passed) << Fake.Report;
+    }
+}
+
+struct TFlawCase {
+    const char* Name;
+    TFlaw Flaw;
+    // The methods that must fail; the others must pass.
+    std::vector<std::string> Failing;
+    bool InSetUp;
+    // What the failure report must begin with: the class raised and the mock's verify message.
+    std::string ReportStart;
+};
+
+class PresenterSuiteCatches : public testing::TestWithParam<TFlawCase> {};
+
+TEST_P(PresenterSuiteCatches, Flaw)
+{
+    const TFlawCase& Row = GetParam();
+    for (const auto& [Name, Method] : PresenterMethods) {
+        SCOPED_TRACE(Name);
+        const TCaseOutcome Outcome = RunCase<TestICalculatorPresenter>(Method, Flawed(Row.Flaw));
+        const bool MustFail = std::find(Row.Failing.begin(), Row.Failing.end(), Name) != Row.Failing.end();
+        EXPECT_EQ(!MustFail, Outcome.Passed) << Outcome.Report;
+        if (MustFail) {
+            EXPECT_EQ(Row.InSetUp, Outcome.FailedInSetUp);
+            EXPECT_EQ(0U, Outcome.Report.find(Row.ReportStart)) << Outcome.Report;
+        }
+    }
+}
+
+const std::vector<std::string> AllFive = {"testDoSimpleSum", "testDoSimpleDiff", "testDoSimpleMul", "testDoSimpleDiv",
+                                          "testDoDivWithDivByZeroException"};
+const std::vector<std::string> FourSuccesses = {"testDoSimpleSum", "testDoSimpleDiff", "testDoSimpleMul",
+                                                "testDoSimpleDiv"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Flaws, PresenterSuiteCatches,
+    testing::Values(
+        TFlawCase{"ReadsSecondOperandFirst", TFlaw::ReadsSecondOperandFirst, AllFive, false,
+                  "quenby::EMockVerifyException: CalculatorView\nUnexpected call to SecondOperand"},
+        // The failing division expects its service call with any arguments.
+        TFlawCase{"SwapsOperands", TFlaw::SwapsOperands, FourSuccesses, false,
+                  "quenby::EMockVerifyException: CalculatorService\nUnexpected call to Do"},
+        TFlawCase{"ShowsErrorBoxAfterSuccess", TFlaw::ShowsErrorBoxAfterSuccess, FourSuccesses, false,
+                  "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(True)"},
+        TFlawCase{"LetsFailuresOut", TFlaw::LetsFailuresOut, {"testDoDivWithDivByZeroException"}, false,
+                  "quenby::EDivByZero: "},
+        TFlawCase{"ClearsListTwiceWhenStarting", TFlaw::ClearsListTwice, AllFive, true,
+                  "quenby::EMockVerifyException: Operand\nUnexpected call to Clear"},
+        TFlawCase{"ForgetsResultReadOnlyWhenStarting", TFlaw::ForgetsResultReadOnly, AllFive, true,
+                  "quenby::EMockVerifyException: CalculatorView\nUnexpected call to Error"},
+        TFlawCase{"HidesErrorBoxBeforeReadOnlyWhenStarting", TFlaw::HidesErrorBoxBeforeReadOnly, AllFive, true,
+                  "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(False)"}),
+    [](const testing::TestParamInfo<TFlawCase>& Info) { return std::string(Info.param.Name); });
+
+// ---- the service suite ----
+
+enum class TServiceFlaw { None, DiffReversed, SumRaises, DivByZeroRaisesOtherClass, DivByZeroRaisesDerived, DivByZeroReturns };
+
+class EZeroDivideDerived : public EZeroDivide {
+public:
+    using EZeroDivide::EZeroDivide;
+};
+
+// The real arithmetic but for one flaw; counts its divisions.
+class TFlawedService final : public TInterfaced<ICalculatorService> {
+public:
+    TFlawedService(TServiceFlaw Flaw, int* Divisions) : FFlaw(Flaw), FDivisions(Divisions) {}
+
+private:
+    int32_t DoSum(int32_t a, int32_t b) override
+    {
+        if (FFlaw == TServiceFlaw::SumRaises) {
+            throw EConvertError(u"no sums today");
+        }
+        return FReal->DoSum(a, b);
+    }
+    int32_t DoDiff(int32_t a, int32_t b) override
+    {
+        return FFlaw == TServiceFlaw::DiffReversed ? FReal->DoDiff(b, a) : FReal->DoDiff(a, b);
+    }
+    int32_t DoMul(int32_t a, int32_t b) override { return FReal->DoMul(a, b); }
+    long double DoDiv(long double a, long double b) override
+    {
+        ++*FDivisions;
+        if (b == 0.0L) {
+            switch (FFlaw) {
+            case TServiceFlaw::DivByZeroRaisesOtherClass:
+                throw EDivByZero(u"Div by 0");
+            case TServiceFlaw::DivByZeroRaisesDerived:
+                throw EZeroDivideDerived(u"Div by 0");
+            case TServiceFlaw::DivByZeroReturns:
+                return 0.0L;
+            default:
+                break;
+            }
+        }
+        return FReal->DoDiv(a, b);
+    }
+
+    const Ref<ICalculatorService> FReal = Make<TCalculatorService>();
+    const TServiceFlaw FFlaw;
+    int* const FDivisions;
+};
+
+using TServiceMethod = TSuiteTest<TestICalculatorService>::TMethod;
+
+struct TServiceCase {
+    const char* Name;
+    TServiceFlaw Flaw;
+    TServiceMethod Method;
+    // The start of the report, "" when the method must pass.
+    std::string ReportStart;
+    int Divisions;
+};
+
+class ServiceSuite : public testing::TestWithParam<TServiceCase> {};
+
+TEST_P(ServiceSuite, ChecksTheService)
+{
+    const TServiceCase& Row = GetParam();
+    int Divisions = 0;
+    const TCaseOutcome Outcome = RunCase<TestICalculatorService>(
+        Row.Method, TestICalculatorService::TServiceFactory([&Row, &Divisions] {
+            return Ref<ICalculatorService>(Make<TFlawedService>(Row.Flaw, &Divisions));
+        }));
+    EXPECT_EQ(Row.ReportStart.empty(), Outcome.Passed) << Outcome.Report;
+    EXPECT_EQ(0U, Outcome.Report.find(Row.ReportStart)) << Outcome.Report;
+    EXPECT_EQ(Row.Divisions, Divisions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, ServiceSuite,
+    testing::Values(
+        TServiceCase{"RealSum", TServiceFlaw::None, &TestICalculatorService::TestDoSum, "", 0},
+        TServiceCase{"RealDiff", TServiceFlaw::None, &TestICalculatorService::TestDoDiff, "", 0},
+        TServiceCase{"RealMul", TServiceFlaw::None, &TestICalculatorService::TestDoMul, "", 0},
+        TServiceCase{"RealDiv", TServiceFlaw::None, &TestICalculatorService::TestDoDiv, "", 5},
+        TServiceCase{"DiffReversedStopsAtTheFirstCheck", TServiceFlaw::DiffReversed,
+                     &TestICalculatorService::TestDoDiff, "Expected equality of these values:\n  -10\n", 0},
+        TServiceCase{"SumRaisingIsReportedByClassAndMessage", TServiceFlaw::SumRaises,
+                     &TestICalculatorService::TestDoSum, "quenby::EConvertError: no sums today", 0},
+        TServiceCase{"DivByZeroOfAnotherClassFailsAfterFourQuotients", TServiceFlaw::DivByZeroRaisesOtherClass,
+                     &TestICalculatorService::TestDoDiv,
+                     "Expected exception quenby::EZeroDivide, but was quenby::EDivByZero", 5},
+        TServiceCase{"DivByZeroOfADerivedClassPasses", TServiceFlaw::DivByZeroRaisesDerived,
+                     &TestICalculatorService::TestDoDiv, "", 5},
+        TServiceCase{"DivByZeroThatReturnsFails", TServiceFlaw::DivByZeroReturns, &TestICalculatorService::TestDoDiv,
+                     "Expected exception quenby::EZeroDivide, but was nothing", 5}),
+    [](const testing::TestParamInfo<TServiceCase>& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace quenby

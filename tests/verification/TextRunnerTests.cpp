@@ -1,0 +1,86 @@
+// The text runner, run as the whole program: what it prints and the exit code it ends with.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RunTimeoutMs = 120000;
+
+struct TProgramRun {
+    std::string Output;
+    int ExitCode = -1;
+};
+
+// Its input stays open and empty: a program that waited for input would not end.
+TProgramRun RunProgram(const char* Program, const QStringList& Args = {})
+{
+    QProcess Process;
+    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Process.start(QString::fromUtf8(Program), Args);
+    TProgramRun Result;
+    if (Process.waitForFinished(RunTimeoutMs) && Process.exitStatus() == QProcess::NormalExit) {
+        Result.ExitCode = Process.exitCode();
+    }
+    Result.Output = Process.readAllStandardOutput().toStdString();
+    return Result;
+}
+
+const std::vector<std::string> RegisteredTests = {
+    "TestICalculatorService.TestDoSum",
+    "TestICalculatorService.TestDoDiff",
+    "TestICalculatorService.TestDoMul",
+    "TestICalculatorService.TestDoDiv",
+    "TestICalculatorPresenter.testDoSimpleSum",
+    "TestICalculatorPresenter.testDoSimpleDiff",
+    "TestICalculatorPresenter.testDoSimpleMul",
+    "TestICalculatorPresenter.testDoSimpleDiv",
+    "TestICalculatorPresenter.testDoDivWithDivByZeroException",
+};
+
+// Every registered test is run, in registration order.
+void ExpectAllRunInOrder(const std::string& Output)
+{
+    std::size_t At = Output.find("[----------] 4 tests from TestICalculatorService\n");
+    ASSERT_NE(std::string::npos, At) << Output;
+    const std::size_t PresenterSuite = Output.find("[----------] 5 tests from TestICalculatorPresenter\n");
+    EXPECT_LT(At, PresenterSuite) << Output;
+    for (const std::string& Test : RegisteredTests) {
+        const std::size_t Next = Output.find("[ RUN      ] " + Test + "\n", At);
+        ASSERT_NE(std::string::npos, Next) << Test << " not run in order\n" << Output;
+        At = Next;
+    }
+    EXPECT_EQ(std::string::npos, Output.find("TestDivByZero")) << Output;
+}
+
+TEST(TextRunner, RunsBothSuitesInOrderAllPassingAndExitsZero)
+{
+    const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE);
+    ExpectAllRunInOrder(Result.Output);
+    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_EQ(0, Result.ExitCode);
+}
+
+TEST(TextRunner, TakesNoArgumentsOfItsOwn)
+{
+    const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {QStringLiteral("--gtest_filter=TestICalculatorService.*")});
+    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_EQ(0, Result.ExitCode);
+}
+
+TEST(TextRunner, ExitsOneWhenATestFails)
+{
+    const TProgramRun Result = RunProgram(BROKEN_QUENBY_TESTS_CONSOLE);
+    ExpectAllRunInOrder(Result.Output);
+    EXPECT_NE(std::string::npos, Result.Output.find("[  FAILED  ] TestICalculatorService.TestDoSum")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find("quenby::EConvertError: broken on purpose")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 7 tests.")) << Result.Output;
+    EXPECT_EQ(1, Result.ExitCode);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "Checks.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+namespace quenby {
+
+std::string ClassName(const std::type_info& Type)
+{
+    int Status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> Name(abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status),
+                                                           &std::free);
+    return Status == 0 && Name ? std::string(Name.get()) : std::string(Type.name());
+}
+
+namespace {
+
+std::string Exact(long double Value)
+{
+    std::ostringstream Text;
+    Text << std::setprecision(std::numeric_limits<long double>::max_digits10) << Value;
+    return Text.str();
+}
+
+// A predicate format that always fails, so the report is exactly Text.
+testing::AssertionResult Raised(const char*, const std::string& Text) { return testing::AssertionFailure() << Text; }
+
+void ReportError(const std::string& ClassText, const std::string& Message)
+{
+    testing::Test::RecordProperty(ErrorProperty, ClassText);
+    ASSERT_PRED_FORMAT1(Raised, ClassText + ": " + Message);
+}
+
+} // namespace
+
+testing::AssertionResult EqualsWithin(const char*, const char*, const char*, long double Expected,
+                                      long double Actual, long double Delta)
+{
+    if (std::fabs(Expected - Actual) <= Delta) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "expected: <" << Exact(Expected) << "> but was: <" << Exact(Actual) << ">";
+}
+
+void ReportExceptions(const std::function<void()>& Body)
+{
+    try {
+        Body();
+    } catch (const std::exception& Failure) {
+        ReportError(ClassName(typeid(Failure)), Failure.what());
+    } catch (...) {
+        ReportError("an exception of unknown class", "");
+    }
+}
+
+} // namespace quenby

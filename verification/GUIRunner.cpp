@@ -1,0 +1,47 @@
+#include "GUIRunner.h"
+
+#include "verification/ChildReporter.h"
+#include "verification/GUITestRunner.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quenby {
+
+namespace {
+
+constexpr std::string_view ChildSwitch = "--child";
+
+int RunAsChild(int argc, char** argv)
+{
+    std::vector<char*> Args{argv[0]};
+    Args.insert(Args.end(), argv + 2, argv + argc);
+    Args.push_back(nullptr);
+    int ArgCount = static_cast<int>(Args.size()) - 1;
+    testing::InitGoogleTest(&ArgCount, Args.data());
+    testing::TestEventListeners& Listeners = testing::UnitTest::GetInstance()->listeners();
+    const std::unique_ptr<testing::TestEventListener> Printer(Listeners.Release(Listeners.default_result_printer()));
+    // GoogleTest owns and deletes the listeners appended to it.
+    Listeners.Append(new TChildReporter);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace
+
+int RunRegisteredTestsInWindow(int argc, char** argv)
+{
+    if (argc >= 2 && argv[1] == ChildSwitch) {
+        return RunAsChild(argc, argv);
+    }
+    QApplication Application(argc, argv);
+    TGUITestRunner Runner(QCoreApplication::applicationFilePath());
+    Runner.exec();
+    return 0;
+}
+
+} // namespace quenby
