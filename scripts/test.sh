@@ -5,4 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 cmake --workflow --preset default
+# Figures of a long run (memory, live objects) and the Debian package's checks.
+QT_QPA_PLATFORM=offscreen build/default/bench/soak/QuenbySoak
+scripts/package-check.sh
 cmake --workflow --preset sanitize
