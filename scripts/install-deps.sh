@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         clang libclang-rt-14-dev clang-format clang-tidy cppcheck
         libgmock-dev libbenchmark-dev
-        xvfb xauth x11-utils openbox imagemagick gdb
+        xvfb xauth x11-utils openbox imagemagick gdb libx11-dev
         at-spi2-core python3-pyatspi dbus-x11
         dpkg-dev lintian file gcovr
     )

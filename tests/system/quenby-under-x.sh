@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Runs the real Quenby on its own X server (Xvfb) with a window manager (openbox) and checks it
+# from outside, as a desktop sees it.
+#   quenby-under-x.sh window   QUENBY XPROBE LEAKER   title, client size, fixed size, icon;
+#                                                     closing ends it with 0 and no report
+#   quenby-under-x.sh debugger QUENBY XPROBE LEAKER   the same run under gdb: the armed leak
+#                                                     report stays empty
+#   quenby-under-x.sh leak     QUENBY XPROBE LEAKER   a program that leaks on purpose: silent
+#                                                     alone, reported under gdb
+# Exit code 77 (skipped) when Xvfb is not installed.
+set -euo pipefail
+check=$1 quenby=$2 probe=$3 leaker=$4
+
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [[ -s $work/stderr ]] && { echo "--- program's stderr:"; cat "$work/stderr"; }
+    exit 1
+}
+
+# Xvfb picks a free display itself and names it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+app=
+start() {
+    "$@" >"$work/stdout" 2>"$work/stderr" &
+    app=$!
+    pids+=("$app")
+}
+finish() {  # waits for the program and answers its exit code in $code
+    set +e
+    wait "$app"
+    code=$?
+    set -e
+}
+under_gdb() { gdb -q -batch -return-child-result -ex run --args "$@"; }
+
+window=
+wait_for_window() { window=$("$probe" wait Quenby 20000) || fail "no window titled Quenby appeared"; }
+
+expect_no_report() {
+    if grep -q 'still alive' "$work/stderr"; then fail "the leak report spoke after a clean run"; fi
+}
+
+case $check in
+window)
+    start "$quenby"
+    wait_for_window
+    info=$(xwininfo -id "$window")
+    grep -q 'Width: 342$' <<<"$info" || fail "client width is not 342: $info"
+    grep -q 'Height: 122$' <<<"$info" || fail "client height is not 122: $info"
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    grep -q 'minimum size: 342 by 122' <<<"$hints" || fail "no fixed minimum size: $hints"
+    grep -q 'maximum size: 342 by 122' <<<"$hints" || fail "no fixed maximum size: $hints"
+    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    grep -q '_NET_WM_ACTION_CLOSE' <<<"$actions" || fail "the window manager offers no close: $actions"
+    grep -q '_NET_WM_ACTION_MINIMIZE' <<<"$actions" || fail "the window manager offers no minimise: $actions"
+    if grep -Eq '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions"; then
+        fail "the window manager offers maximise or resize: $actions"
+    fi
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window does not carry the program icon"
+    xprop -id "$window" WM_CLASS | grep -q '"Quenby"' || fail "unexpected WM_CLASS"
+    "$probe" close "$window"
+    finish
+    ((code == 0)) || fail "closing the window ended Quenby with exit code $code"
+    expect_no_report
+    ;;
+debugger)
+    command -v gdb >/dev/null || fail "gdb is not installed"
+    start under_gdb "$quenby"
+    wait_for_window
+    "$probe" close "$window"
+    finish
+    ((code == 0)) || fail "under gdb, closing the window ended Quenby with exit code $code"
+    expect_no_report
+    ;;
+leak)
+    command -v gdb >/dev/null || fail "gdb is not installed"
+    export QT_QPA_PLATFORM=offscreen
+    start "$leaker"
+    finish
+    ((code == 0)) || fail "without a debugger the report should stay disarmed (exit code $code)"
+    grep -q 'still alive' "$work/stderr" && fail "the report spoke without a debugger"
+    start under_gdb "$leaker"
+    finish
+    ((code == 3)) || fail "under gdb the leaking program should report (exit code $code)"
+    for leaked in 'quenby::TCalculatorService x 1' 'quenby::TfrmCalculatorView x 1' 'quenby::TGUIEdit x 1' \
+        'quenby::TGUISelectableList x 1'; do
+        grep -qF "$leaked" "$work/stderr" || fail "the report does not list $leaked"
+    done
+    ;;
+*)
+    fail "unknown check $check"
+    ;;
+esac
+echo "PASS: $check"
