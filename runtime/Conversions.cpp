@@ -2,6 +2,7 @@
 
 #include "FailureKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -29,6 +30,9 @@ int HexDigit(char16_t C) noexcept
 
 bool IsDigit(char16_t C) noexcept { return C >= u'0' && C <= u'9'; }
 
+// The digit's value, or more than 9 for any other character.
+uint32_t DecimalDigit(char16_t C) noexcept { return static_cast<uint32_t>(C) - uint32_t{u'0'}; }
+
 std::u16string Widen(std::string_view Ascii)
 {
     return {Ascii.begin(), Ascii.end()};
@@ -43,37 +47,141 @@ locale_t ClassicLocale()
 
 constexpr int SignificantDigits = 18;
 
-} // namespace
+// Exact fixed-point arithmetic on an extended value's 64-bit significand; a compiler extension.
+__extension__ typedef unsigned __int128 U128;
 
-bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept
+// The nearest SignificantDigits digits of a finite Magnitude > 0, worth d0.d1d2... * 10^Exponent;
+// exact ties go to even, as the C library rounds.
+void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& Digits, int& Exponent)
 {
-    std::size_t I = 0;
-    const std::size_t N = Text.size();
-    while (I < N && Text[I] == u' ') {
-        ++I;
+    int BinaryExponent = 0;
+    const long double Fraction = std::frexp(Magnitude, &BinaryExponent);
+    // Magnitude = Significand / 2^Shift. Below 2^64 and above 2^-61 the integer part fits in 64
+    // bits and ten times the fraction part in 128, so the digits come out exactly by integer
+    // steps; anything else is left to the library, which is exact too but slower.
+    const int Shift = 64 - BinaryExponent;
+    if (Shift < 0 || Shift > 124) {
+        std::array<char, 40> Buffer{};
+        const auto Converted = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Magnitude,
+                                             std::chars_format::scientific, SignificantDigits - 1);
+        Digits[0] = Buffer[0];
+        for (int K = 1; K < SignificantDigits; ++K) {
+            Digits[static_cast<std::size_t>(K)] = Buffer[static_cast<std::size_t>(K) + 1];
+        }
+        const char* ExponentText = Buffer.data() + SignificantDigits + 2;
+        std::from_chars(*ExponentText == '+' ? ExponentText + 1 : ExponentText, Converted.ptr, Exponent);
+        return;
+    }
+    const auto Significand = static_cast<uint64_t>(std::ldexp(Fraction, 64));
+    const U128 Mask = (U128{1} << Shift) - 1;
+    U128 Rest = U128{Significand} & Mask;
+
+    // One digit more than is kept, and whether anything non-zero follows it.
+    std::array<char, SignificantDigits + 1> Generated{};
+    std::size_t Count = 0;
+    bool Sticky = false;
+    const auto Whole = static_cast<uint64_t>(U128{Significand} >> Shift);
+    if (Whole != 0) {
+        std::array<char, 20> Buffer{};
+        const char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole).ptr;
+        Exponent = static_cast<int>(End - Buffer.data()) - 1;
+        for (const char* Digit = Buffer.data(); Digit != End; ++Digit) {
+            if (Count < Generated.size()) {
+                Generated[Count++] = *Digit;
+            } else {
+                Sticky = Sticky || *Digit != '0';
+            }
+        }
+    } else {
+        Exponent = 0;
+        while (Count == 0) {
+            Rest *= 10;
+            const auto Digit = static_cast<char>('0' + static_cast<int>(Rest >> Shift));
+            Rest &= Mask;
+            --Exponent;
+            if (Digit != '0') {
+                Generated[Count++] = Digit;
+            }
+        }
+    }
+    while (Count < Generated.size()) {
+        Rest *= 10;
+        Generated[Count++] = static_cast<char>('0' + static_cast<int>(Rest >> Shift));
+        Rest &= Mask;
+    }
+    Sticky = Sticky || Rest != 0;
+
+    std::copy_n(Generated.begin(), SignificantDigits, Digits.begin());
+    const char Next = Generated[SignificantDigits];
+    const bool Odd = (Digits[SignificantDigits - 1] - '0') % 2 == 1;
+    if (Next > '5' || (Next == '5' && (Sticky || Odd))) {
+        auto Digit = Digits.rbegin();
+        for (; Digit != Digits.rend() && *Digit == '9'; ++Digit) {
+            *Digit = '0';
+        }
+        if (Digit == Digits.rend()) {
+            Digits[0] = '1';
+            ++Exponent;
+        } else {
+            ++*Digit;
+        }
+    }
+}
+
+// The reader behind TryStrToInt and StrToInt, inlined into both so that neither pays a call.
+[[gnu::always_inline]] inline bool ReadInteger(std::u16string_view Text, int32_t& Value) noexcept
+{
+    const char16_t* Char = Text.data();
+    const char16_t* const End = Char + Text.size();
+    while (Char != End && *Char == u' ') {
+        ++Char;
     }
     bool Negative = false;
-    if (I < N && (Text[I] == u'+' || Text[I] == u'-')) {
-        Negative = Text[I] == u'-';
-        ++I;
+    if (Char != End && (*Char == u'+' || *Char == u'-')) {
+        Negative = *Char == u'-';
+        ++Char;
     }
-    bool Hex = false;
-    if (I < N && (Text[I] == u'$' || Text[I] == u'x' || Text[I] == u'X')) {
-        Hex = true;
-        ++I;
-    } else if (I + 1 < N && Text[I] == u'0' && (Text[I + 1] == u'x' || Text[I + 1] == u'X')) {
-        Hex = true;
-        I += 2;
-    }
-    if (I >= N) {
+    if (Char == End) {
         return false;
     }
 
     uint32_t Magnitude = 0;
-    if (Hex) {
+    const bool ZeroX = *Char == u'0' && End - Char > 1 && (Char[1] == u'x' || Char[1] == u'X');
+    if (DecimalDigit(*Char) <= 9 && !ZeroX) {
+        // Past the leading zeros, more than ten digits are out of range whatever they are, and ten
+        // fit in 64 bits: the range is checked once, at the end.
+        while (End - Char > 1 && *Char == u'0') {
+            ++Char;
+        }
+        if (End - Char > 10) {
+            return false;
+        }
+        uint64_t Wide = 0;
+        for (; Char != End; ++Char) {
+            const uint32_t Digit = DecimalDigit(*Char);
+            if (Digit > 9) {
+                return false;
+            }
+            Wide = Wide * 10 + Digit;
+        }
+        if (Wide > (Negative ? 2147483648U : 2147483647U)) {
+            return false;
+        }
+        Magnitude = static_cast<uint32_t>(Wide);
+    } else {
+        if (ZeroX) {
+            Char += 2;
+        } else if (*Char == u'$' || *Char == u'x' || *Char == u'X') {
+            ++Char;
+        } else {
+            return false;
+        }
+        if (Char == End) {
+            return false;
+        }
         int Significant = 0;
-        for (; I < N; ++I) {
-            const int Digit = HexDigit(Text[I]);
+        for (; Char != End; ++Char) {
+            const int Digit = HexDigit(*Char);
             if (Digit < 0) {
                 return false;
             }
@@ -82,18 +190,6 @@ bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept
             }
             Magnitude = (Magnitude << 4U) | static_cast<uint32_t>(Digit);
         }
-    } else {
-        const uint32_t Limit = Negative ? 2147483648U : 2147483647U;
-        for (; I < N; ++I) {
-            if (!IsDigit(Text[I])) {
-                return false;
-            }
-            const auto Digit = static_cast<uint32_t>(Text[I] - u'0');
-            if (Magnitude > (Limit - Digit) / 10) {
-                return false;
-            }
-            Magnitude = Magnitude * 10 + Digit;
-        }
     }
     // Unsigned negation and the conversion to int32_t both wrap modulo 2^32, which is how "-$80000000"
     // and "$FFFFFFFF" come out as -2147483648 and -1.
@@ -101,14 +197,24 @@ bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept
     return true;
 }
 
+// Out of line, so that the successful conversion pays nothing for building the message.
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseNotAnInteger(std::u16string_view Text)
+{
+    std::u16string Message;
+    Message.reserve(Text.size() + 40);
+    Message.append(u"''").append(Text).append(u"'' is not a valid integer value");
+    throw EConvertError(std::move(Message));
+}
+
+} // namespace
+
+bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept { return ReadInteger(Text, Value); }
+
 int32_t StrToInt(std::u16string_view Text)
 {
     int32_t Value = 0;
-    if (!TryStrToInt(Text, Value)) {
-        std::u16string Message;
-        Message.reserve(Text.size() + 40);
-        Message.append(u"''").append(Text).append(u"'' is not a valid integer value");
-        throw EConvertError(std::move(Message));
+    if (!ReadInteger(Text, Value)) {
+        RaiseNotAnInteger(Text);
     }
     return Value;
 }
@@ -186,18 +292,13 @@ std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, con
         return Value < 0 ? u"-INF" : u"INF";
     }
 
-    // Step one: the nearest 18 significant digits, as d.ddddddddddddddddde±x.
-    std::array<char, 40> Buffer{};
-    const auto Converted = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
-                                         std::chars_format::scientific, SignificantDigits - 1);
+    // Step one: the nearest 18 significant digits, d0.d1...d17 * 10^Exponent.
     std::array<char, SignificantDigits> Mantissa{};
-    Mantissa[0] = Buffer[0];
-    for (int K = 1; K < SignificantDigits; ++K) {
-        Mantissa[static_cast<std::size_t>(K)] = Buffer[static_cast<std::size_t>(K) + 1];
-    }
+    Mantissa.fill('0');
     int Exponent = 0;
-    const char* ExponentText = Buffer.data() + SignificantDigits + 2;
-    std::from_chars(*ExponentText == '+' ? ExponentText + 1 : ExponentText, Converted.ptr, Exponent);
+    if (Value != 0) {
+        NearestDigits(std::fabs(Value), Mantissa, Exponent);
+    }
 
     // Step two: keep at most Precision significant digits and Digits decimals, halves away from
     // zero. The kept digits form a whole number Kept, worth Kept * 10^Last.
@@ -236,10 +337,11 @@ std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, con
     if (Value < 0 && !IsZero) {
         Result += u'-';
     }
-    Result.append(Widen(std::string_view(Scaled).substr(FirstSignificant, Scaled.size() - Decimals - FirstSignificant)));
+    const auto Point = Scaled.end() - static_cast<std::ptrdiff_t>(Decimals);
+    Result.append(Scaled.begin() + static_cast<std::ptrdiff_t>(FirstSignificant), Point);
     if (Digits > 0) {
         Result += Settings.DecimalSeparator;
-        Result.append(Widen(std::string_view(Scaled).substr(Scaled.size() - Decimals)));
+        Result.append(Point, Scaled.end());
     }
     return Result;
 }

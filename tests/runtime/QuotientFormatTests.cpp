@@ -76,6 +76,47 @@ TEST(QuotientFormatSeparator, UsesTheGivenSeparator)
     EXPECT_EQ(QuotientText(Min, -1, u','), u"2147483648,00");
 }
 
+struct TFixedCase {
+    const char* Name;
+    long double Value;
+    int Precision;
+    int Digits;
+    std::u16string Text;
+};
+
+class FixedFormat : public ::testing::TestWithParam<TFixedCase> {};
+
+TEST_P(FixedFormat, AnyValue)
+{
+    const TFixedCase& Case = GetParam();
+    EXPECT_EQ(FloatToStrFixed(Case.Value, Case.Precision, Case.Digits, WithSeparator(u'.')), Case.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FixedFormat,
+    ::testing::Values(
+        TFixedCase{"Zero", 0.0L, 10, 2, u"0.00"}, TFixedCase{"NegativeZero", -0.0L, 10, 2, u"0.00"},
+        // Rounded to 18 digits first, this is 0.005 and so rounds up.
+        TFixedCase{"EighteenDigitsFirst", 0.004999999999999999999L, 10, 2, u"0.01"},
+        TFixedCase{"NineteenNines", 0.0049999999999999999L, 10, 2, u"0.00"},
+        // Exact ties at the nineteenth digit go to even, as the C library rounds them.
+        TFixedCase{"TieAtNineteenDigitsToEven", 100000000000000000.5L, 18, 1, u"100000000000000000.0"},
+        TFixedCase{"TieAtNineteenDigitsUp", 100000000000000001.5L, 18, 1, u"100000000000000002.0"},
+        TFixedCase{"FourDecimals", 3.14159265358979L, 15, 4, u"3.1416"},
+        TFixedCase{"NoDecimals", 2.5L, 15, 0, u"3"}, TFixedCase{"NoDecimalsNegative", -2.5L, 15, 0, u"-3"},
+        TFixedCase{"ThreeSignificant", 123456.0L, 3, 2, u"123000.00"},
+        TFixedCase{"EighteenSignificant", 1.25e-10L, 18, 16, u"0.0000000001250000"},
+        TFixedCase{"TwoToThe64Less1", 18446744073709551615.0L, 20, 2, u"18446744073709551600.00"},
+        TFixedCase{"TwoToThe64", 18446744073709551616.0L, 10, 2, u"18446744070000000000.00"},
+        TFixedCase{"Huge", 1e20L, 10, 2, u"100000000000000000000.00"},
+        TFixedCase{"HugeKeepsEighteen", 123456789012345678901.0L, 20, 1, u"123456789012345679000.0"},
+        TFixedCase{"Tiny", 1.25e-19L, 18, 25, u"0.0000000000000000001250000"},
+        TFixedCase{"NegativeTiny", -1.5e-30L, 10, 2, u"0.00"},
+        TFixedCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 10, 2, u"NAN"},
+        TFixedCase{"Infinity", std::numeric_limits<long double>::infinity(), 10, 2, u"INF"},
+        TFixedCase{"NegativeInfinity", -std::numeric_limits<long double>::infinity(), 10, 2, u"-INF"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 // |A / B| correctly rounded to 64 significant bits, as Mantissa / 2^Shift with the top bit of
 // Mantissa set: what the x87 division must give.
 struct TBinaryQuotient {
