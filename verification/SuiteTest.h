@@ -51,9 +51,10 @@ void RegisterSuite(const char* SuiteName,
                    std::initializer_list<std::pair<const char*, typename TSuiteTest<Fixture>::TMethod>> Methods,
                    const Args&... FixtureArgs)
 {
-    for (const auto& [Name, Method] : Methods) {
+    for (const auto& Entry : Methods) {
+        const typename TSuiteTest<Fixture>::TMethod Method = Entry.second;
         // GoogleTest owns and deletes the instances its factory makes.
-        testing::RegisterTest(SuiteName, Name, nullptr, nullptr, __FILE__, __LINE__,
+        testing::RegisterTest(SuiteName, Entry.first, nullptr, nullptr, __FILE__, __LINE__,
                               [=]() -> TSuiteTest<Fixture>* { return new TSuiteTest<Fixture>(Method, FixtureArgs...); });
     }
 }

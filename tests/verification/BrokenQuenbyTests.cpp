@@ -4,14 +4,9 @@
 #include "calculator/CalculatorServiceU.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/InterfacedObject.h"
+#include "verification/Runner.h"
 #include "verification/TestCalculatorPresenterIntfU.h"
 #include "verification/TestCalculatorServiceIntfU.h"
-
-#ifdef QUENBY_TEXT_RUNNER
-#include "verification/TextRunner.h"
-#else
-#include "verification/GUIRunner.h"
-#endif
 
 namespace {
 
@@ -34,10 +29,5 @@ int main(int argc, char** argv)
     RegisterTestICalculatorPresenter([](const Ref<ICalculatorView>& View, const Ref<ICalculatorService>& Service) {
         return Ref<ICalculatorPresenter>(Make<TCalculatorPresenter>(View, Service));
     });
-#ifdef QUENBY_TEXT_RUNNER
-    (void)argc;
-    return RunRegisteredTestsAsText(argv[0]);
-#else
-    return RunRegisteredTestsInWindow(argc, argv);
-#endif
+    return RunRegisteredTests(argc, argv);
 }

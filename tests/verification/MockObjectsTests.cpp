@@ -4,6 +4,7 @@
 #include "runtime/FailureKinds.h"
 #include "runtime/InterfacedObject.h"
 #include "runtime/Utf.h"
+#include "tests/verification/VerifyMessage.h"
 #include "verification/MockObjects/CalculatorServiceMockU.h"
 #include "verification/MockObjects/CalculatorViewMockU.h"
 #include "verification/MockObjects/EditIntfMockU.h"
@@ -22,14 +23,10 @@ namespace {
 // report of a Verify that expected nothing.
 std::u16string RecordedCall(TMock& Mock)
 {
-    try {
-        Mock.Verify(u"Mock");
-    } catch (const EMockVerifyException& Failure) {
-        const std::u16string& Text = Failure.Message();
-        const std::u16string Marker = u"Called: \n  ";
-        return Text.substr(Text.find(Marker) + Marker.size());
-    }
-    return u"(nothing recorded)";
+    const std::u16string Text = VerifyMessage(Mock);
+    const std::u16string Marker = u"Called: \n  ";
+    const std::size_t At = Text.find(Marker);
+    return At == std::u16string::npos ? u"(nothing recorded)" : Text.substr(At + Marker.size());
 }
 
 // A getter called with nothing scripted records its call and arguments, then fails.

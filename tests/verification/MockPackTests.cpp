@@ -4,6 +4,7 @@
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
+#include "tests/verification/VerifyMessage.h"
 #include "verification/MockPack/Mock.h"
 #include "verification/MockPack/MockExceptions.h"
 #include "verification/MockObjects/EditIntfMockU.h"
@@ -16,17 +17,6 @@
 
 namespace quenby {
 namespace {
-
-// The message Verify raises, or "" when it passes.
-std::u16string VerifyMessage(TMock& Mock)
-{
-    try {
-        Mock.Verify(u"Mock");
-    } catch (const EMockVerifyException& Failure) {
-        return Failure.Message();
-    }
-    return {};
-}
 
 // ---- values ----
 
