@@ -39,8 +39,8 @@ void ReportError(const std::string& ClassText, const std::string& Message)
 
 } // namespace
 
-testing::AssertionResult EqualsWithin(const char*, const char*, const char*, long double Expected,
-                                      long double Actual, long double Delta)
+testing::AssertionResult EqualsWithin(const char*, const char*, const char*, long double Expected, long double Actual,
+                                      long double Delta)
 {
     if (std::fabs(Expected - Actual) <= Delta) {
         return testing::AssertionSuccess();

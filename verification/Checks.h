@@ -32,8 +32,8 @@ testing::AssertionResult RaisesClass(const char*, const std::function<void()>& B
         return testing::AssertionFailure()
                << "Expected exception " << ClassName(typeid(E)) << ", but was " << ClassName(typeid(Other));
     } catch (...) {
-        return testing::AssertionFailure() << "Expected exception " << ClassName(typeid(E))
-                                           << ", but was an exception of unknown class";
+        return testing::AssertionFailure()
+               << "Expected exception " << ClassName(typeid(E)) << ", but was an exception of unknown class";
     }
     return testing::AssertionFailure() << "Expected exception " << ClassName(typeid(E)) << ", but was nothing";
 }

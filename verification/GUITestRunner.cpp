@@ -18,10 +18,7 @@ constexpr int ListTimeoutMs = 60000;
 const QColor PassedColour(Qt::darkGreen);
 const QColor FailedColour(Qt::red);
 
-QString FullName(const QTreeWidgetItem& Item)
-{
-    return Item.parent()->text(NameColumn) + u'.' + Item.text(NameColumn);
-}
+QString FullName(const QTreeWidgetItem& Item) { return Item.parent()->text(NameColumn) + u'.' + Item.text(NameColumn); }
 
 } // namespace
 
@@ -131,7 +128,8 @@ void TGUITestRunner::ReadEvents()
 {
     while (FProcess->canReadLine()) {
         const QByteArray Line = FProcess->readLine().chopped(1);
-        if (const std::optional<TRunnerEvent> Event = TRunnerEvent::Parse(std::string_view(Line.constData(), static_cast<std::size_t>(Line.size())))) {
+        if (const std::optional<TRunnerEvent> Event =
+                TRunnerEvent::Parse(std::string_view(Line.constData(), static_cast<std::size_t>(Line.size())))) {
             HandleEvent(*Event);
         }
     }

@@ -26,8 +26,7 @@ public:
     template <class... Args>
     explicit TSuiteTest(TMethod Method, Args&&... FixtureArgs)
         : Fixture(std::forward<Args>(FixtureArgs)...), FMethod(Method)
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -54,8 +53,9 @@ void RegisterSuite(const char* SuiteName,
     for (const auto& Entry : Methods) {
         const typename TSuiteTest<Fixture>::TMethod Method = Entry.second;
         // GoogleTest owns and deletes the instances its factory makes.
-        testing::RegisterTest(SuiteName, Entry.first, nullptr, nullptr, __FILE__, __LINE__,
-                              [=]() -> TSuiteTest<Fixture>* { return new TSuiteTest<Fixture>(Method, FixtureArgs...); });
+        testing::RegisterTest(
+            SuiteName, Entry.first, nullptr, nullptr, __FILE__, __LINE__,
+            [=]() -> TSuiteTest<Fixture>* { return new TSuiteTest<Fixture>(Method, FixtureArgs...); });
     }
 }
 

@@ -20,10 +20,17 @@ namespace {
 constexpr int RunTimeoutMs = 120000;
 
 const QStringList RegisteredTree = {
-    "TestICalculatorService",         "  TestDoSum",       "  TestDoDiff",
-    "  TestDoMul",                    "  TestDoDiv",       "TestICalculatorPresenter",
-    "  testDoSimpleSum",              "  testDoSimpleDiff", "  testDoSimpleMul",
-    "  testDoSimpleDiv",              "  testDoDivWithDivByZeroException",
+    "TestICalculatorService",
+    "  TestDoSum",
+    "  TestDoDiff",
+    "  TestDoMul",
+    "  TestDoDiv",
+    "TestICalculatorPresenter",
+    "  testDoSimpleSum",
+    "  testDoSimpleDiff",
+    "  testDoSimpleMul",
+    "  testDoSimpleDiv",
+    "  testDoDivWithDivByZeroException",
 };
 
 class GUIRunner : public testing::Test {
@@ -166,7 +173,8 @@ TEST_F(GUIRunner, SaysSoWhenTheProgramCannotBeStarted)
 {
     TGUITestRunner Runner(QStringLiteral("/nonexistent/QuenbyTests"));
     EXPECT_EQ(QStringList(), Tree(Runner));
-    EXPECT_TRUE(Report(Runner).startsWith(QStringLiteral("Could not list the tests of"))) << Report(Runner).toStdString();
+    EXPECT_TRUE(Report(Runner).startsWith(QStringLiteral("Could not list the tests of")))
+        << Report(Runner).toStdString();
 }
 
 } // namespace

@@ -63,52 +63,116 @@ TEST_P(MockRecords, RecordsLabelAndArguments)
     EXPECT_EQ(ToUtf8(GetParam().Recorded), ToUtf8(RecordedCall(Mock)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, MockRecords,
-    testing::Values(
-        TRecordCase{"EditSetText", [](TMocks& M) -> TMock& { M.Edit.SetText(u"Error: x"); return M.Edit; },
-                    u"SetText('Error: x')"},
-        TRecordCase{"EditSetReadOnly", [](TMocks& M) -> TMock& { M.Edit.SetReadOnly(true); return M.Edit; },
-                    u"SetReadOnly(True)"},
-        TRecordCase{"EditSetVisible", [](TMocks& M) -> TMock& { M.Edit.SetVisible(false); return M.Edit; },
-                    u"SetVisible(False)"},
-        TRecordCase{"EditSetTextAsinteger",
-                    [](TMocks& M) -> TMock& { M.Edit.SetTextAsinteger(-5); return M.Edit; },
-                    u"SetTextAsinteger(-5)"},
-        TRecordCase{"EditGetTextAsFloat",
-                    [](TMocks& M) -> TMock& { Unanswered([&] { M.Edit.GetTextAsFloat(); }); return M.Edit; },
-                    u"GetTextAsFloat"},
-        TRecordCase{"ListSetText", [](TMocks& M) -> TMock& { M.List.SetText(u"Add"); return M.List; },
-                    u"SetText('Add')"},
-        TRecordCase{"ListSetValue", [](TMocks& M) -> TMock& { M.List.SetValue(u"+"); return M.List; },
-                    u"SetValue('+')"},
-        TRecordCase{"ListAddPairRecordsNoArguments",
-                    [](TMocks& M) -> TMock& { M.List.AddPair(u"+", u"Add"); return M.List; }, u"AddPair"},
-        TRecordCase{"ListClear", [](TMocks& M) -> TMock& { M.List.Clear(); return M.List; }, u"Clear"},
-        TRecordCase{"ListGetSelected",
-                    [](TMocks& M) -> TMock& { Unanswered([&] { M.List.GetSelected(); }); return M.List; },
-                    u"GetSelected"},
-        TRecordCase{"ServiceDoSumOperandsInOrder",
-                    [](TMocks& M) -> TMock& { Unanswered([&] { M.Service.DoSum(1, 2); }); return M.Service; },
-                    u"DoSum(1, 2)"},
-        TRecordCase{"ServiceDoDiffOperandsInOrder",
-                    [](TMocks& M) -> TMock& { Unanswered([&] { M.Service.DoDiff(2, 1); }); return M.Service; },
-                    u"DoDiff(2, 1)"},
-        TRecordCase{"ServiceDoDivRecordsFloats",
-                    [](TMocks& M) -> TMock& { Unanswered([&] { M.Service.DoDiv(10.5L, -3); }); return M.Service; },
-                    u"DoDiv(10.5, -3)"},
-        TRecordCase{"ViewSetFirstOperandRecordsNoArguments",
-                    [](TMocks& M) -> TMock& { M.View.SetFirstOperand(u"0"); return M.View; }, u"SetFirstOperand"},
-        TRecordCase{"ViewSetSecondOperandRecordsNoArguments",
-                    [](TMocks& M) -> TMock& { M.View.SetSecondOperand(u"0"); return M.View; }, u"SetSecondOperand"},
-        TRecordCase{"ViewSetCalcResult", [](TMocks& M) -> TMock& { M.View.SetCalcResult(u"3.33"); return M.View; },
-                    u"SetCalcResult('3.33')"},
-        TRecordCase{"ViewSetCalcResultReadOnlyRecordsNoArguments",
-                    [](TMocks& M) -> TMock& { M.View.SetCalcResultReadOnly(true); return M.View; },
-                    u"SetCalcResultReadOnly"},
-        TRecordCase{"ViewError", [](TMocks& M) -> TMock& { Unanswered([&] { M.View.Error(); }); return M.View; },
-                    u"Error"}),
-    [](const testing::TestParamInfo<TRecordCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Operations, MockRecords,
+                         testing::Values(TRecordCase{"EditSetText",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.Edit.SetText(u"Error: x");
+                                                         return M.Edit;
+                                                     },
+                                                     u"SetText('Error: x')"},
+                                         TRecordCase{"EditSetReadOnly",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.Edit.SetReadOnly(true);
+                                                         return M.Edit;
+                                                     },
+                                                     u"SetReadOnly(True)"},
+                                         TRecordCase{"EditSetVisible",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.Edit.SetVisible(false);
+                                                         return M.Edit;
+                                                     },
+                                                     u"SetVisible(False)"},
+                                         TRecordCase{"EditSetTextAsinteger",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.Edit.SetTextAsinteger(-5);
+                                                         return M.Edit;
+                                                     },
+                                                     u"SetTextAsinteger(-5)"},
+                                         TRecordCase{"EditGetTextAsFloat",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.Edit.GetTextAsFloat(); });
+                                                         return M.Edit;
+                                                     },
+                                                     u"GetTextAsFloat"},
+                                         TRecordCase{"ListSetText",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.List.SetText(u"Add");
+                                                         return M.List;
+                                                     },
+                                                     u"SetText('Add')"},
+                                         TRecordCase{"ListSetValue",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.List.SetValue(u"+");
+                                                         return M.List;
+                                                     },
+                                                     u"SetValue('+')"},
+                                         TRecordCase{"ListAddPairRecordsNoArguments",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.List.AddPair(u"+", u"Add");
+                                                         return M.List;
+                                                     },
+                                                     u"AddPair"},
+                                         TRecordCase{"ListClear",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.List.Clear();
+                                                         return M.List;
+                                                     },
+                                                     u"Clear"},
+                                         TRecordCase{"ListGetSelected",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.List.GetSelected(); });
+                                                         return M.List;
+                                                     },
+                                                     u"GetSelected"},
+                                         TRecordCase{"ServiceDoSumOperandsInOrder",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.Service.DoSum(1, 2); });
+                                                         return M.Service;
+                                                     },
+                                                     u"DoSum(1, 2)"},
+                                         TRecordCase{"ServiceDoDiffOperandsInOrder",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.Service.DoDiff(2, 1); });
+                                                         return M.Service;
+                                                     },
+                                                     u"DoDiff(2, 1)"},
+                                         TRecordCase{"ServiceDoDivRecordsFloats",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.Service.DoDiv(10.5L, -3); });
+                                                         return M.Service;
+                                                     },
+                                                     u"DoDiv(10.5, -3)"},
+                                         TRecordCase{"ViewSetFirstOperandRecordsNoArguments",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.View.SetFirstOperand(u"0");
+                                                         return M.View;
+                                                     },
+                                                     u"SetFirstOperand"},
+                                         TRecordCase{"ViewSetSecondOperandRecordsNoArguments",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.View.SetSecondOperand(u"0");
+                                                         return M.View;
+                                                     },
+                                                     u"SetSecondOperand"},
+                                         TRecordCase{"ViewSetCalcResult",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.View.SetCalcResult(u"3.33");
+                                                         return M.View;
+                                                     },
+                                                     u"SetCalcResult('3.33')"},
+                                         TRecordCase{"ViewSetCalcResultReadOnlyRecordsNoArguments",
+                                                     [](TMocks& M) -> TMock& {
+                                                         M.View.SetCalcResultReadOnly(true);
+                                                         return M.View;
+                                                     },
+                                                     u"SetCalcResultReadOnly"},
+                                         TRecordCase{"ViewError",
+                                                     [](TMocks& M) -> TMock& {
+                                                         Unanswered([&] { M.View.Error(); });
+                                                         return M.View;
+                                                     },
+                                                     u"Error"}),
+                         [](const testing::TestParamInfo<TRecordCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MockObjects, GettersAnswerTheScriptedValueInTheirType)
 {

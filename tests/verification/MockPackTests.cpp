@@ -5,10 +5,10 @@
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
 #include "tests/verification/VerifyMessage.h"
-#include "verification/MockPack/Mock.h"
-#include "verification/MockPack/MockExceptions.h"
 #include "verification/MockObjects/EditIntfMockU.h"
 #include "verification/MockObjects/SelectableListIntfMockU.h"
+#include "verification/MockPack/Mock.h"
+#include "verification/MockPack/MockExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, MockValueEquality,
     testing::Values(TEqualityCase{"WholeEqualsSameFloat", 10, 10.0L, true},
                     TEqualityCase{"WholeDiffersFromFraction", 10, 10.5L, false},
-                    TEqualityCase{"NegativeWholes", -1, -1, true},
-                    TEqualityCase{"TextIsNoNumber", u"10", 10, false},
+                    TEqualityCase{"NegativeWholes", -1, -1, true}, TEqualityCase{"TextIsNoNumber", u"10", 10, false},
                     TEqualityCase{"TextCaseSensitive", u"Add", u"add", false},
-                    TEqualityCase{"SameText", u"Add", u"Add", true},
-                    TEqualityCase{"FlagIsNoNumber", true, 1, false},
+                    TEqualityCase{"SameText", u"Add", u"Add", true}, TEqualityCase{"FlagIsNoNumber", true, 1, false},
                     TEqualityCase{"SameFlag", false, false, true},
                     TEqualityCase{"NullEqualsNull", TMockValue(), nullptr, true},
                     TEqualityCase{"NullIsNotZero", TMockValue(), 0, false},
@@ -118,39 +116,89 @@ TEST_P(MockVerify, ReportsTheFirstMismatch)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MockVerify,
-    testing::Values(
-        TVerifyCase{"ExactCallsPass", [](TMock& M) { M.Expects(u"A"); M.Expects(u"B"); },
-                    [](TMock& M) { M.AddCall(u"A"); M.AddCall(u"B"); }, u""},
-        TVerifyCase{"NothingExpectedNothingCalled", [](TMock&) {}, [](TMock&) {}, u""},
-        TVerifyCase{"TooFewCalls", [](TMock& M) { M.Expects(u"A"); M.Expects(u"B"); },
-                    [](TMock& M) { M.AddCall(u"A"); }, u"Number of calls < expectations."},
-        TVerifyCase{"TooManyCalls", [](TMock& M) { M.Expects(u"A"); },
-                    [](TMock& M) { M.AddCall(u"A"); M.AddCall(u"A"); }, u"Number of calls > expectations."},
-        TVerifyCase{"CallWithoutAnyExpectation", [](TMock&) {}, [](TMock& M) { M.AddCall(u"A"); },
-                    u"Number of calls > expectations."},
-        TVerifyCase{"OtherOrder", [](TMock& M) { M.Expects(u"A"); M.Expects(u"B"); },
-                    [](TMock& M) { M.AddCall(u"B"); M.AddCall(u"A"); }, u"Unexpected call to B"},
-        TVerifyCase{"LabelsAreCaseSensitive", [](TMock& M) { M.Expects(u"Clear"); },
-                    [](TMock& M) { M.AddCall(u"clear"); }, u"Unexpected call to clear"},
-        TVerifyCase{"CountOfFourTakesFourCalls", [](TMock& M) { M.Expects(u"AddPair", 4); },
-                    [](TMock& M) { for (int I = 0; I < 4; ++I) { M.AddCall(u"AddPair"); } }, u""},
-        TVerifyCase{"CountOfFourRefusesThree", [](TMock& M) { M.Expects(u"AddPair", 4); M.Expects(u"SetValue"); },
-                    [](TMock& M) { for (int I = 0; I < 3; ++I) { M.AddCall(u"AddPair"); } M.AddCall(u"SetValue").WithParams({u"+"}); },
-                    u"Unexpected call to SetValue('+')"},
-        TVerifyCase{"NullArgumentMatchesAny", [](TMock& M) { M.Expects(u"SetText").WithParams({nullptr}); },
-                    [](TMock& M) { M.AddCall(u"SetText").WithParams({u"Error: Div by 0"}); }, u""},
-        TVerifyCase{"ArgumentDiffers", [](TMock& M) { M.Expects(u"SetVisible").WithParams({false}); },
-                    [](TMock& M) { M.AddCall(u"SetVisible").WithParams({true}); },
-                    u"Unexpected call to SetVisible(True)"},
-        TVerifyCase{"WholeArgumentsMatchFloats", [](TMock& M) { M.Expects(u"DoDiv").WithParams({10, 3}); },
-                    [](TMock& M) { M.AddCall(u"DoDiv").WithParams({10.0L, 3.0L}); }, u""},
-        TVerifyCase{"ArgumentCountDiffers", [](TMock& M) { M.Expects(u"DoSum").WithParams({1}); },
-                    [](TMock& M) { M.AddCall(u"DoSum").WithParams({1, 2}); }, u"Unexpected call to DoSum(1, 2)"},
-        TVerifyCase{"NoExpectedArgumentsMatchAny", [](TMock& M) { M.Expects(u"DoSum"); },
-                    [](TMock& M) { M.AddCall(u"DoSum").WithParams({1, 2}); }, u""},
-        TVerifyCase{"ExpectedArgumentsNeedRecordedOnes",
-                    [](TMock& M) { M.Expects(u"SetFirstOperand").WithParams({u"0"}); },
-                    [](TMock& M) { M.AddCall(u"SetFirstOperand"); }, u"Unexpected call to SetFirstOperand"}),
+    testing::Values(TVerifyCase{"ExactCallsPass",
+                                [](TMock& M) {
+                                    M.Expects(u"A");
+                                    M.Expects(u"B");
+                                },
+                                [](TMock& M) {
+                                    M.AddCall(u"A");
+                                    M.AddCall(u"B");
+                                },
+                                u""},
+                    TVerifyCase{"NothingExpectedNothingCalled", [](TMock&) {}, [](TMock&) {}, u""},
+                    TVerifyCase{"TooFewCalls",
+                                [](TMock& M) {
+                                    M.Expects(u"A");
+                                    M.Expects(u"B");
+                                },
+                                [](TMock& M) { M.AddCall(u"A"); }, u"Number of calls < expectations."},
+                    TVerifyCase{"TooManyCalls", [](TMock& M) { M.Expects(u"A"); },
+                                [](TMock& M) {
+                                    M.AddCall(u"A");
+                                    M.AddCall(u"A");
+                                },
+                                u"Number of calls > expectations."},
+                    TVerifyCase{"CallWithoutAnyExpectation", [](TMock&) {}, [](TMock& M) { M.AddCall(u"A"); },
+                                u"Number of calls > expectations."},
+                    TVerifyCase{"OtherOrder",
+                                [](TMock& M) {
+                                    M.Expects(u"A");
+                                    M.Expects(u"B");
+                                },
+                                [](TMock& M) {
+                                    M.AddCall(u"B");
+                                    M.AddCall(u"A");
+                                },
+                                u"Unexpected call to B"},
+                    TVerifyCase{"LabelsAreCaseSensitive", [](TMock& M) { M.Expects(u"Clear"); },
+                                [](TMock& M) { M.AddCall(u"clear"); }, u"Unexpected call to clear"},
+                    TVerifyCase{"CountOfFourTakesFourCalls", [](TMock& M) { M.Expects(u"AddPair", 4); },
+                                [](TMock& M) {
+                                    for (int I = 0; I < 4; ++I) {
+                                        M.AddCall(u"AddPair");
+                                    }
+                                },
+                                u""},
+                    TVerifyCase{"CountOfFourRefusesThree",
+                                [](TMock& M) {
+                                    M.Expects(u"AddPair", 4);
+                                    M.Expects(u"SetValue");
+                                },
+                                [](TMock& M) {
+                                    for (int I = 0; I < 3; ++I) {
+                                        M.AddCall(u"AddPair");
+                                    }
+                                    M.AddCall(u"SetValue").WithParams({u"+"});
+                                },
+                                u"Unexpected call to SetValue('+')"},
+                    TVerifyCase{"NullArgumentMatchesAny", [](TMock& M) { M.Expects(u"SetText").WithParams({nullptr}); },
+                                [](TMock& M) { M.AddCall(u"SetText").WithParams({u"Error: Div by 0"}); }, u""},
+                    TVerifyCase{"ArgumentDiffers", [](TMock& M) { M.Expects(u"SetVisible").WithParams({false}); },
+                                [](TMock& M) { M.AddCall(u"SetVisible").WithParams({true}); },
+                                u"Unexpected call to SetVisible(True)"},
+                    TVerifyCase{"WholeArgumentsMatchFloats",
+                                [](TMock& M) {
+                                    M.Expects(u"DoDiv").WithParams({10, 3});
+                                },
+                                [](TMock& M) {
+                                    M.AddCall(u"DoDiv").WithParams({10.0L, 3.0L});
+                                },
+                                u""},
+                    TVerifyCase{"ArgumentCountDiffers", [](TMock& M) { M.Expects(u"DoSum").WithParams({1}); },
+                                [](TMock& M) {
+                                    M.AddCall(u"DoSum").WithParams({1, 2});
+                                },
+                                u"Unexpected call to DoSum(1, 2)"},
+                    TVerifyCase{"NoExpectedArgumentsMatchAny", [](TMock& M) { M.Expects(u"DoSum"); },
+                                [](TMock& M) {
+                                    M.AddCall(u"DoSum").WithParams({1, 2});
+                                },
+                                u""},
+                    TVerifyCase{"ExpectedArgumentsNeedRecordedOnes",
+                                [](TMock& M) { M.Expects(u"SetFirstOperand").WithParams({u"0"}); },
+                                [](TMock& M) { M.AddCall(u"SetFirstOperand"); },
+                                u"Unexpected call to SetFirstOperand"}),
     [](const testing::TestParamInfo<TVerifyCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(MockVerify, ReportListsExpectedAndRecordedCalls)

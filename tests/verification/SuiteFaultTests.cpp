@@ -223,27 +223,36 @@ const std::vector<std::string> FourSuccesses = {"testDoSimpleSum", "testDoSimple
 
 INSTANTIATE_TEST_SUITE_P(
     Flaws, PresenterSuiteCatches,
-    testing::Values(
-        TFlawCase{"ReadsSecondOperandFirst", TFlaw::ReadsSecondOperandFirst, AllFive, false,
-                  "quenby::EMockVerifyException: CalculatorView\nUnexpected call to SecondOperand"},
-        // The failing division expects its service call with any arguments.
-        TFlawCase{"SwapsOperands", TFlaw::SwapsOperands, FourSuccesses, false,
-                  "quenby::EMockVerifyException: CalculatorService\nUnexpected call to Do"},
-        TFlawCase{"ShowsErrorBoxAfterSuccess", TFlaw::ShowsErrorBoxAfterSuccess, FourSuccesses, false,
-                  "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(True)"},
-        TFlawCase{"LetsFailuresOut", TFlaw::LetsFailuresOut, {"testDoDivWithDivByZeroException"}, false,
-                  "quenby::EDivByZero: "},
-        TFlawCase{"ClearsListTwiceWhenStarting", TFlaw::ClearsListTwice, AllFive, true,
-                  "quenby::EMockVerifyException: Operand\nUnexpected call to Clear"},
-        TFlawCase{"ForgetsResultReadOnlyWhenStarting", TFlaw::ForgetsResultReadOnly, AllFive, true,
-                  "quenby::EMockVerifyException: CalculatorView\nUnexpected call to Error"},
-        TFlawCase{"HidesErrorBoxBeforeReadOnlyWhenStarting", TFlaw::HidesErrorBoxBeforeReadOnly, AllFive, true,
-                  "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(False)"}),
+    testing::Values(TFlawCase{"ReadsSecondOperandFirst", TFlaw::ReadsSecondOperandFirst, AllFive, false,
+                              "quenby::EMockVerifyException: CalculatorView\nUnexpected call to SecondOperand"},
+                    // The failing division expects its service call with any arguments.
+                    TFlawCase{"SwapsOperands", TFlaw::SwapsOperands, FourSuccesses, false,
+                              "quenby::EMockVerifyException: CalculatorService\nUnexpected call to Do"},
+                    TFlawCase{"ShowsErrorBoxAfterSuccess", TFlaw::ShowsErrorBoxAfterSuccess, FourSuccesses, false,
+                              "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(True)"},
+                    TFlawCase{"LetsFailuresOut",
+                              TFlaw::LetsFailuresOut,
+                              {"testDoDivWithDivByZeroException"},
+                              false,
+                              "quenby::EDivByZero: "},
+                    TFlawCase{"ClearsListTwiceWhenStarting", TFlaw::ClearsListTwice, AllFive, true,
+                              "quenby::EMockVerifyException: Operand\nUnexpected call to Clear"},
+                    TFlawCase{"ForgetsResultReadOnlyWhenStarting", TFlaw::ForgetsResultReadOnly, AllFive, true,
+                              "quenby::EMockVerifyException: CalculatorView\nUnexpected call to Error"},
+                    TFlawCase{"HidesErrorBoxBeforeReadOnlyWhenStarting", TFlaw::HidesErrorBoxBeforeReadOnly, AllFive,
+                              true, "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(False)"}),
     [](const testing::TestParamInfo<TFlawCase>& Info) { return std::string(Info.param.Name); });
 
 // ---- the service suite ----
 
-enum class TServiceFlaw { None, DiffReversed, SumRaises, DivByZeroRaisesOtherClass, DivByZeroRaisesDerived, DivByZeroReturns };
+enum class TServiceFlaw {
+    None,
+    DiffReversed,
+    SumRaises,
+    DivByZeroRaisesOtherClass,
+    DivByZeroRaisesDerived,
+    DivByZeroReturns
+};
 
 class EZeroDivideDerived : public EZeroDivide {
 public:
@@ -308,10 +317,10 @@ TEST_P(ServiceSuite, ChecksTheService)
 {
     const TServiceCase& Row = GetParam();
     int Divisions = 0;
-    const TCaseOutcome Outcome = RunCase<TestICalculatorService>(
-        Row.Method, TestICalculatorService::TServiceFactory([&Row, &Divisions] {
-            return Ref<ICalculatorService>(Make<TFlawedService>(Row.Flaw, &Divisions));
-        }));
+    const TCaseOutcome Outcome =
+        RunCase<TestICalculatorService>(Row.Method, TestICalculatorService::TServiceFactory([&Row, &Divisions] {
+                                            return Ref<ICalculatorService>(Make<TFlawedService>(Row.Flaw, &Divisions));
+                                        }));
     EXPECT_EQ(Row.ReportStart.empty(), Outcome.Passed) << Outcome.Report;
     EXPECT_EQ(0U, Outcome.Report.find(Row.ReportStart)) << Outcome.Report;
     EXPECT_EQ(Row.Divisions, Divisions);
@@ -319,22 +328,22 @@ TEST_P(ServiceSuite, ChecksTheService)
 
 INSTANTIATE_TEST_SUITE_P(
     Services, ServiceSuite,
-    testing::Values(
-        TServiceCase{"RealSum", TServiceFlaw::None, &TestICalculatorService::TestDoSum, "", 0},
-        TServiceCase{"RealDiff", TServiceFlaw::None, &TestICalculatorService::TestDoDiff, "", 0},
-        TServiceCase{"RealMul", TServiceFlaw::None, &TestICalculatorService::TestDoMul, "", 0},
-        TServiceCase{"RealDiv", TServiceFlaw::None, &TestICalculatorService::TestDoDiv, "", 5},
-        TServiceCase{"DiffReversedStopsAtTheFirstCheck", TServiceFlaw::DiffReversed,
-                     &TestICalculatorService::TestDoDiff, "Expected equality of these values:\n  -10\n", 0},
-        TServiceCase{"SumRaisingIsReportedByClassAndMessage", TServiceFlaw::SumRaises,
-                     &TestICalculatorService::TestDoSum, "quenby::EConvertError: no sums today", 0},
-        TServiceCase{"DivByZeroOfAnotherClassFailsAfterFourQuotients", TServiceFlaw::DivByZeroRaisesOtherClass,
-                     &TestICalculatorService::TestDoDiv,
-                     "Expected exception quenby::EZeroDivide, but was quenby::EDivByZero", 5},
-        TServiceCase{"DivByZeroOfADerivedClassPasses", TServiceFlaw::DivByZeroRaisesDerived,
-                     &TestICalculatorService::TestDoDiv, "", 5},
-        TServiceCase{"DivByZeroThatReturnsFails", TServiceFlaw::DivByZeroReturns, &TestICalculatorService::TestDoDiv,
-                     "Expected exception quenby::EZeroDivide, but was nothing", 5}),
+    testing::Values(TServiceCase{"RealSum", TServiceFlaw::None, &TestICalculatorService::TestDoSum, "", 0},
+                    TServiceCase{"RealDiff", TServiceFlaw::None, &TestICalculatorService::TestDoDiff, "", 0},
+                    TServiceCase{"RealMul", TServiceFlaw::None, &TestICalculatorService::TestDoMul, "", 0},
+                    TServiceCase{"RealDiv", TServiceFlaw::None, &TestICalculatorService::TestDoDiv, "", 5},
+                    TServiceCase{"DiffReversedStopsAtTheFirstCheck", TServiceFlaw::DiffReversed,
+                                 &TestICalculatorService::TestDoDiff, "Expected equality of these values:\n  -10\n", 0},
+                    TServiceCase{"SumRaisingIsReportedByClassAndMessage", TServiceFlaw::SumRaises,
+                                 &TestICalculatorService::TestDoSum, "quenby::EConvertError: no sums today", 0},
+                    TServiceCase{"DivByZeroOfAnotherClassFailsAfterFourQuotients",
+                                 TServiceFlaw::DivByZeroRaisesOtherClass, &TestICalculatorService::TestDoDiv,
+                                 "Expected exception quenby::EZeroDivide, but was quenby::EDivByZero", 5},
+                    TServiceCase{"DivByZeroOfADerivedClassPasses", TServiceFlaw::DivByZeroRaisesDerived,
+                                 &TestICalculatorService::TestDoDiv, "", 5},
+                    TServiceCase{"DivByZeroThatReturnsFails", TServiceFlaw::DivByZeroReturns,
+                                 &TestICalculatorService::TestDoDiv,
+                                 "Expected exception quenby::EZeroDivide, but was nothing", 5}),
     [](const testing::TestParamInfo<TServiceCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

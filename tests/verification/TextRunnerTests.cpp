@@ -68,7 +68,8 @@ TEST(TextRunner, RunsBothSuitesInOrderAllPassingAndExitsZero)
 
 TEST(TextRunner, TakesNoArgumentsOfItsOwn)
 {
-    const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {QStringLiteral("--gtest_filter=TestICalculatorService.*")});
+    const TProgramRun Result =
+        RunProgram(QUENBY_TESTS_CONSOLE, {QStringLiteral("--gtest_filter=TestICalculatorService.*")});
     EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }

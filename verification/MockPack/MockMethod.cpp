@@ -7,8 +7,7 @@ namespace quenby {
 
 TMockMethod::TMockMethod(std::u16string Label, int32_t ExpectedCount)
     : FLabel(std::move(Label)), FExpectedCount(ExpectedCount)
-{
-}
+{}
 
 TMockMethod& TMockMethod::Returns(TMockValue Value)
 {

@@ -25,9 +25,7 @@ public:
     public:
         template <class T>
             requires(std::constructible_from<TMockValue, T>)
-        TParam(T&& Value) : FValue(std::forward<T>(Value))
-        {
-        }
+        TParam(T&& Value) : FValue(std::forward<T>(Value)) {}
         TParam(const void*) : FKind(TMockValueKind::Pointer) {}
         TParam(const char*) : FKind(TMockValueKind::NarrowText) {}
 

@@ -14,8 +14,8 @@ namespace quenby {
 
 namespace {
 
-constexpr std::array<const char16_t*, 6> KindNames = {u"Null", u"Integer", u"Extended", u"Text", u"Boolean",
-                                                      u"Interface"};
+constexpr std::array<const char16_t*, 6> KindNames = {u"Null", u"Integer", u"Extended",
+                                                      u"Text", u"Boolean", u"Interface"};
 
 // The shortest text that reads back as the same extended value.
 std::u16string FloatText(long double Value, char16_t Separator)
@@ -152,8 +152,7 @@ bool operator==(const TMockValue& A, const TMockValue& B)
 void TMockValue::RaiseNoConversion(const char16_t* Target) const
 {
     throw EConvertError(u"Could not convert variant of type (" +
-                        std::u16string(KindNames[static_cast<std::size_t>(Kind())]) + u") into type (" + Target +
-                        u")");
+                        std::u16string(KindNames[static_cast<std::size_t>(Kind())]) + u") into type (" + Target + u")");
 }
 
 } // namespace quenby

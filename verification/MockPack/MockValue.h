@@ -50,9 +50,7 @@ public:
     TMockValue(const void*) = delete;
     template <class I>
         requires(std::is_convertible_v<I*, IInterface*>)
-    TMockValue(const Ref<I>& Value) : FValue(std::in_place_type<IInterface*>, Value.Get())
-    {
-    }
+    TMockValue(const Ref<I>& Value) : FValue(std::in_place_type<IInterface*>, Value.Get()) {}
 
     [[nodiscard]] TMockValueKind Kind() const noexcept { return static_cast<TMockValueKind>(FValue.index()); }
     [[nodiscard]] bool IsNull() const noexcept { return Kind() == TMockValueKind::Null; }
