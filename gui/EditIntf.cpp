@@ -22,7 +22,12 @@ namespace {
 
 TGUIEdit::TGUIEdit(QLineEdit* AEdit) : FEdit(AEdit) {}
 
-void TGUIEdit::SetText(const std::u16string& Text) { FEdit->setText(QString::fromStdU16String(Text)); }
+void TGUIEdit::SetText(const std::u16string& Text)
+{
+    FEdit->setText(QString::fromStdU16String(Text));
+    // A text longer than the box is shown from its start, not scrolled to its end.
+    FEdit->setCursorPosition(0);
+}
 
 std::u16string TGUIEdit::GetText() { return FEdit->text().toStdU16String(); }
 

@@ -154,6 +154,12 @@ TEST_F(EditAdapter, ShowsAndHidesTheControl)
     EXPECT_FALSE(Edit.isHidden());
 }
 
+TEST_F(EditAdapter, ShowsALongTextFromItsStart)
+{
+    Adapter->SetText(u"Error: ''a rather long operand text'' is not a valid integer value");
+    EXPECT_EQ(Edit.cursorPosition(), 0);
+}
+
 TEST_F(EditAdapter, KeepsEveryUtf16CodeUnit)
 {
     const std::u16string Text{u'a', static_cast<char16_t>(0xD800), u'\0', u'\u00e9'};
