@@ -1,0 +1,186 @@
+#!/usr/bin/python3
+"""Drives the real Quenby through AT-SPI, the way a screen reader user does.
+
+Finds the controls by their accessible names, types with synthesised key presses, reads the
+result and the error line back from the accessibility tree, opens a nested triad and closes it
+with Alt+F4. Meant to run under Xvfb with a window manager and a private D-Bus session
+(see run-a11y.sh).
+
+    quenby_a11y.py QUENBY_BINARY
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+KEY_BACKSPACE = 0xFF08
+KEY_END = 0xFF57
+KEY_TAB = 0xFF09
+KEY_F4 = 0xFFC1
+ALT_MASK = 1 << 3
+
+
+def until(condition, what, timeout=15.0):
+    """Polls condition until it holds; its last value is returned."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the tree changes under us while windows come and go
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def find(root, role, name):
+    found = pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+    if found is None:
+        raise AssertionError(f"no {pyatspi.Accessible.getRoleName(root)} child {role} named {name!r}")
+    return found
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(accessible):
+    accessible.queryAction().doAction(0)
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def alt_f4():
+    Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    key(KEY_F4)
+    Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+
+
+class TWindow:
+    """One calculator window as the accessibility tree shows it."""
+
+    def __init__(self, frame):
+        self.frame = frame
+        self.first = find(frame, pyatspi.ROLE_TEXT, "First operand")
+        self.second = find(frame, pyatspi.ROLE_TEXT, "Second operand")
+        self.result = find(frame, pyatspi.ROLE_TEXT, "Result")
+        self.error = find(frame, pyatspi.ROLE_TEXT, "Error")
+        self.do_calc = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Do Calc")
+        self.open_another = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Open Another MVP Triad")
+        # A combo box is named by the entry it shows, as screen readers announce it.
+        self.operators = pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
+
+    def type_into(self, field, text):
+        field.queryComponent().grabFocus()
+        until(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), "the focus on " + field.name)
+        key(KEY_END)
+        for _ in range(len(text_of(field))):
+            key(KEY_BACKSPACE)
+        if text:
+            Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        until(lambda: text_of(field) == text, f"{field.name} to read {text!r}")
+
+    def choose(self, operator):
+        # The list follows the second operand in the tab order; a letter picks the entry it starts.
+        self.second.queryComponent().grabFocus()
+        until(lambda: self.second.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the second operand")
+        key(KEY_TAB)
+        Atspi.generate_keyboard_event(0, operator[0], Atspi.KeySynthType.STRING)
+        until(lambda: self.operators.name == operator, f"the operator list to show {operator}")
+
+    def calculate(self, first, operator, second):
+        self.type_into(self.first, first)
+        self.type_into(self.second, second)
+        self.choose(operator)
+        press(self.do_calc)
+
+
+class TChecks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def expect(self, what, actual, expected):
+        if actual == expected:
+            self.passed += 1
+            print(f"ok: {what}")
+        else:
+            self.failed += 1
+            print(f"FAILED: {what}: got {actual!r}, expected {expected!r}")
+
+
+def frames(app):
+    return [app[i] for i in range(app.childCount) if app[i] is not None]
+
+
+def main(binary):
+    checks = TChecks()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    quenby = subprocess.Popen([binary], env=environment)
+    try:
+        app = until(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Quenby"), None),
+                    "Quenby on the accessibility bus")
+        main_window = TWindow(until(lambda: frames(app)[0] if len(frames(app)) == 1 else None, "the main window"))
+        until(lambda: main_window.frame.getState().contains(pyatspi.STATE_ACTIVE), "the main window to be active")
+        checks.expect("the main window is named", main_window.frame.name, "Quenby")
+        checks.expect("the first operand starts at", text_of(main_window.first), "0")
+        checks.expect("the second operand starts at", text_of(main_window.second), "0")
+        checks.expect("the operator list starts at", main_window.operators.name, "Add")
+        checks.expect("the error line starts hidden", showing(main_window.error), False)
+
+        main_window.calculate("10", "Div", "3")
+        checks.expect("10 Div 3 reads", until(lambda: text_of(main_window.result) or None, "a result"), "3.33")
+        checks.expect("a success leaves the error line hidden", showing(main_window.error), False)
+
+        main_window.type_into(main_window.first, "abc")
+        press(main_window.do_calc)
+        until(lambda: showing(main_window.error), "the error line")
+        checks.expect("the error line reads", text_of(main_window.error),
+                      "Error: ''abc'' is not a valid integer value")
+        checks.expect("a refusal leaves the result", text_of(main_window.result), "3.33")
+
+        press(main_window.open_another)
+        nested = TWindow(until(lambda: frames(app)[1] if len(frames(app)) == 2 else None, "a nested window"))
+        until(lambda: nested.frame.getState().contains(pyatspi.STATE_ACTIVE), "the nested window to be active")
+        checks.expect("the nested window starts at", [text_of(nested.first), nested.operators.name,
+                                                      text_of(nested.second), showing(nested.error)],
+                      ["0", "Add", "0", False])
+        nested.calculate("6", "Mul", "7")
+        checks.expect("6 Mul 7 in the nested window reads",
+                      until(lambda: text_of(nested.result) or None, "a nested result"), "42")
+        checks.expect("the main window keeps its result", text_of(main_window.result), "3.33")
+        alt_f4()
+        until(lambda: len(frames(app)) == 1, "the nested window to close")
+        checks.passed += 1
+        print("ok: Alt+F4 closes the nested window")
+
+        until(lambda: main_window.frame.getState().contains(pyatspi.STATE_ACTIVE), "the main window to be active")
+        main_window.calculate("-7", "Sub", "2")
+        checks.expect("the main window computes on: -7 Sub 2 reads",
+                      until(lambda: text_of(main_window.result) if text_of(main_window.result) != "3.33" else None,
+                            "a new result"), "-9")
+        checks.expect("and hides the error line", showing(main_window.error), False)
+
+        alt_f4()
+        checks.expect("closing the main window ends Quenby with", quenby.wait(timeout=15), 0)
+    finally:
+        if quenby.poll() is None:
+            quenby.kill()
+            quenby.wait()
+    print(f"a11y: {checks.passed} passed, {checks.failed} failed")
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
