@@ -47,7 +47,7 @@ protected:
     static QStringList Tree(TGUITestRunner& Runner, int Column = 0)
     {
         QStringList Lines;
-        QTreeWidget* Tests = Child<QTreeWidget>(Runner, "Tests");
+        auto* Tests = Child<QTreeWidget>(Runner, "Tests");
         for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
             const QTreeWidgetItem* Suite = Tests->topLevelItem(S);
             if (Column == 0) {
@@ -74,7 +74,7 @@ protected:
         EXPECT_EQ(Passed, Runner.Totals().Passed);
         EXPECT_EQ(Failures, Runner.Totals().Failures);
         EXPECT_EQ(Errors, Runner.Totals().Errors);
-        QProgressBar* Progress = Child<QProgressBar>(Runner, "Progress");
+        auto* Progress = Child<QProgressBar>(Runner, "Progress");
         EXPECT_EQ(Run, Progress->value());
         EXPECT_EQ(Run, Progress->maximum());
         const QString Counts = Child<QLabel>(Runner, "Counts")->text();
@@ -96,7 +96,7 @@ TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
 {
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
     EXPECT_EQ(RegisteredTree, Tree(Runner));
-    QTreeWidget* Tests = Child<QTreeWidget>(Runner, "Tests");
+    auto* Tests = Child<QTreeWidget>(Runner, "Tests");
     for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
         EXPECT_EQ(Qt::Checked, Tests->topLevelItem(S)->checkState(0));
     }

@@ -17,15 +17,15 @@ TMockMethod& TMockMethod::Returns(TMockValue Value)
 
 TMockMethod& TMockMethod::WithParams(std::initializer_list<TParam> Values)
 {
-    std::vector<TMockValue> Params;
-    Params.reserve(Values.size());
+    std::vector<TMockValue> Accepted;
+    Accepted.reserve(Values.size());
     for (const TParam& Param : Values) {
         if (Param.FKind != TMockValueKind::Null) {
             throw EMockException(u"invalid data type " + IntToStr(static_cast<int32_t>(Param.FKind)));
         }
-        Params.push_back(Param.FValue);
+        Accepted.push_back(Param.FValue);
     }
-    FParams = std::move(Params);
+    FParams = std::move(Accepted);
     return *this;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quenby {
@@ -25,7 +26,7 @@ public:
     public:
         template <class T>
             requires(std::constructible_from<TMockValue, T>)
-        TParam(T&& Value) : FValue(std::forward<T>(Value)) {}
+        TParam(T Value) : FValue(std::move(Value)) {}
         TParam(const void*) : FKind(TMockValueKind::Pointer) {}
         TParam(const char*) : FKind(TMockValueKind::NarrowText) {}
 

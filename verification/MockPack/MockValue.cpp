@@ -96,7 +96,7 @@ long double TMockValue::AsExtended() const
     case TMockValueKind::Extended:
         return std::get<long double>(FValue);
     case TMockValueKind::Text: {
-        const std::u16string& Text = std::get<std::u16string>(FValue);
+        const auto& Text = std::get<std::u16string>(FValue);
         long double Value = 0;
         if (!TryStrToFloat(Text, Value)) {
             throw EConvertError(u"''" + Text + u"'' is not a valid floating point value");
