@@ -64,6 +64,8 @@ enum class TFlaw {
     ClearsListTwice,
     ForgetsResultReadOnly,
     HidesErrorBoxBeforeReadOnly,
+    // Not caught by the suite, and must not be: it tells the suite's order of freeing apart.
+    CallsViewWhenDestroyed,
 };
 
 // A presenter that does what TCalculatorPresenter does, but for one flaw.
@@ -73,6 +75,14 @@ public:
         : FView(View.Get()), FService(Service), FFlaw(Flaw)
     {
         InitView();
+    }
+
+    // The view mock must still be alive here; the sanitizer build reports it otherwise.
+    ~TFlawedPresenter() override
+    {
+        if (FFlaw == TFlaw::CallsViewWhenDestroyed) {
+            FView->SetFirstOperand(u"");
+        }
     }
 
 private:
@@ -187,6 +197,13 @@ TEST(PresenterSuite, PassesTheRealPresenterAndTheFlawlessFake)
         const TCaseOutcome Fake = RunCase<TestICalculatorPresenter>(Method, Flawed(TFlaw::None));
         EXPECT_TRUE(Fake.Passed) << Fake.Report;
     }
+}
+
+TEST(PresenterSuite, FreesTheViewMockOnlyAfterThePresenter)
+{
+    const TCaseOutcome Outcome = RunCase<TestICalculatorPresenter>(&TestICalculatorPresenter::testDoSimpleSum,
+                                                                   Flawed(TFlaw::CallsViewWhenDestroyed));
+    EXPECT_TRUE(Outcome.Passed) << Outcome.Report;
 }
 
 struct TFlawCase {
