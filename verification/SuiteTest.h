@@ -17,8 +17,8 @@
 
 namespace quenby {
 
-template <class Fixture>
 // Not final: GoogleTest derives from the fixture class it registers.
+template <class Fixture>
 class TSuiteTest : public Fixture {
 public:
     using TMethod = void (Fixture::*)();

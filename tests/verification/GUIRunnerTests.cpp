@@ -157,6 +157,18 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
 }
 
+TEST_F(GUIRunner, ATestDuringWhichTheProgramDiesIsAnError)
+{
+    TGUITestRunner Runner(QStringLiteral(DYING_TEST_PROGRAM));
+    Runner.show();
+    Click(Runner, "Run");
+    ExpectTotals(Runner, 2, 1, 0, 1);
+    EXPECT_EQ(QColor(Qt::red), ProgressColour(Runner));
+    EXPECT_EQ(QStringList({QStringLiteral("passed"), QStringLiteral("error")}), Tree(Runner, 1));
+    EXPECT_TRUE(Report(Runner).contains(QStringLiteral("Suite.Second: error\nThe test program crashed.")))
+        << Report(Runner).toStdString();
+}
+
 TEST_F(GUIRunner, IsShownModally)
 {
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
