@@ -28,6 +28,6 @@ fi
 # gcovr 5.2 trips over the lambdas of one mock-pack template (an assertion while merging functions
 # of the same name); that header's few lines are left out of the count.
 gcovr --root "$root" --object-directory "$build" --exclude-directories "$build/CMakeFiles" "${filters[@]}" \
-    --exclude '.*_autogen/.*' --gcov-exclude '.*MockMethod\.h.*' --exclude-unreachable-branches --exclude-throw-branches --print-summary --sort-uncovered \
-    --txt - "${html[@]}"
+    --exclude '.*_autogen/.*' --gcov-exclude '.*MockMethod\.h.*' \
+    --exclude-unreachable-branches --exclude-throw-branches --print-summary --sort-uncovered --txt - "${html[@]}"
 exit "${status:-0}"
