@@ -163,6 +163,19 @@ TEST_F(CalculatorWindow, WritesItsBoxes)
     EXPECT_EQ(Edit("EditResult")->text(), QStringLiteral("3.33"));
 }
 
+TEST_F(CalculatorWindow, LimitsNoBoxToAnyLength)
+{
+    const std::u16string Long(100000, u'7');
+    View->SetFirstOperand(Long);
+    View->SetSecondOperand(Long);
+    View->Error()->SetText(Long);
+    View->SetCalcResult(Long);
+    EXPECT_EQ(View->FirstOperand(), Long);
+    EXPECT_EQ(View->SecondOperand(), Long);
+    EXPECT_EQ(View->Error()->GetText(), Long);
+    EXPECT_EQ(Edit("EditResult")->text().size(), 100000);
+}
+
 TEST_F(CalculatorWindow, ClickWithoutPresenterDoesNothing)
 {
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
