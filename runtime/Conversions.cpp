@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace quenby {
 
@@ -33,10 +33,7 @@ bool IsDigit(char16_t C) noexcept { return C >= u'0' && C <= u'9'; }
 // The digit's value, or more than 9 for any other character.
 uint32_t DecimalDigit(char16_t C) noexcept { return static_cast<uint32_t>(C) - uint32_t{u'0'}; }
 
-std::u16string Widen(std::string_view Ascii)
-{
-    return {Ascii.begin(), Ascii.end()};
-}
+std::u16string Widen(std::string_view Ascii) { return {Ascii.begin(), Ascii.end()}; }
 
 // Reading a decimal must not depend on whatever C locale the toolkit has installed.
 locale_t ClassicLocale()
@@ -48,7 +45,7 @@ locale_t ClassicLocale()
 constexpr int SignificantDigits = 18;
 
 // Exact fixed-point arithmetic on an extended value's 64-bit significand; a compiler extension.
-__extension__ typedef unsigned __int128 U128;
+__extension__ using U128 = unsigned __int128;
 
 // The nearest SignificantDigits digits of a finite Magnitude > 0, worth d0.d1d2... * 10^Exponent;
 // exact ties go to even, as the C library rounds.
@@ -112,7 +109,7 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
     Sticky = Sticky || Rest != 0;
 
     std::copy_n(Generated.begin(), SignificantDigits, Digits.begin());
-    const char Next = Generated[SignificantDigits];
+    const char Next = Generated.back();
     const bool Odd = (Digits[SignificantDigits - 1] - '0') % 2 == 1;
     if (Next > '5' || (Next == '5' && (Sticky || Odd))) {
         auto Digit = Digits.rbegin();
@@ -325,8 +322,9 @@ std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, con
 
     // Step three: Kept followed by zeros is the value times 10^Digits.
     std::string Scaled = Kept;
-    Scaled.append(static_cast<std::size_t>(Last + Digits), '0');
-    const std::size_t Decimals = static_cast<std::size_t>(Digits);
+    const int Zeros = Last + Digits;
+    Scaled.append(static_cast<std::size_t>(Zeros), '0');
+    const auto Decimals = static_cast<std::size_t>(Digits);
     if (Scaled.size() <= Decimals) {
         Scaled.insert(0, Decimals + 1 - Scaled.size(), '0');
     }

@@ -120,21 +120,21 @@ TEST_P(PresenterSuccess, WritesTheResultAndHidesTheError)
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, PresenterSuccess,
-    ::testing::Values(
-        TSuccessCase{"Sum", u"1", u"+", u"2", "Service.DoSum(1, 2)", u"3"},
-        TSuccessCase{"Difference", u"1", u"-", u"2", "Service.DoDiff(1, 2)", u"-1"},
-        TSuccessCase{"DifferenceIsFirstMinusSecond", u"10", u"-", u"3", "Service.DoDiff(10, 3)", u"7"},
-        TSuccessCase{"Product", u"10", u"*", u"2", "Service.DoMul(10, 2)", u"20"},
-        TSuccessCase{"Quotient", u"10", u"/", u"3", "Service.DoDiv(10, 3)", u"3.33"},
-        TSuccessCase{"QuotientRoundsHalfAway", u"1", u"/", u"8", "Service.DoDiv(1, 8)", u"0.13"},
-        TSuccessCase{"NegativeQuotient", u"-7", u"/", u"2", "Service.DoDiv(-7, 2)", u"-3.50"},
-        TSuccessCase{"QuotientBeyondInteger", u"-2147483648", u"/", u"-1", "Service.DoDiv(-2147483648, -1)",
-                     u"2147483648.00"},
-        TSuccessCase{"SumWraps", u"2147483647", u"+", u"1", "Service.DoSum(2147483647, 1)", u"-2147483648"},
-        TSuccessCase{"ProductWraps", u"65536", u"*", u"65536", "Service.DoMul(65536, 65536)", u"0"},
-        TSuccessCase{"HexadecimalOperands", u"$10", u"+", u"0x10", "Service.DoSum(16, 16)", u"32"},
-        TSuccessCase{"LeadingBlank", u" 5", u"+", u"1", "Service.DoSum(5, 1)", u"6"},
-        TSuccessCase{"OnlyTheFirstKeyCharacterCounts", u"1", u"+x", u"2", "Service.DoSum(1, 2)", u"3"}),
+    ::testing::Values(TSuccessCase{"Sum", u"1", u"+", u"2", "Service.DoSum(1, 2)", u"3"},
+                      TSuccessCase{"Difference", u"1", u"-", u"2", "Service.DoDiff(1, 2)", u"-1"},
+                      TSuccessCase{"DifferenceIsFirstMinusSecond", u"10", u"-", u"3", "Service.DoDiff(10, 3)", u"7"},
+                      TSuccessCase{"Product", u"10", u"*", u"2", "Service.DoMul(10, 2)", u"20"},
+                      TSuccessCase{"Quotient", u"10", u"/", u"3", "Service.DoDiv(10, 3)", u"3.33"},
+                      TSuccessCase{"QuotientRoundsHalfAway", u"1", u"/", u"8", "Service.DoDiv(1, 8)", u"0.13"},
+                      TSuccessCase{"NegativeQuotient", u"-7", u"/", u"2", "Service.DoDiv(-7, 2)", u"-3.50"},
+                      TSuccessCase{"QuotientBeyondInteger", u"-2147483648", u"/", u"-1",
+                                   "Service.DoDiv(-2147483648, -1)", u"2147483648.00"},
+                      TSuccessCase{"SumWraps", u"2147483647", u"+", u"1", "Service.DoSum(2147483647, 1)",
+                                   u"-2147483648"},
+                      TSuccessCase{"ProductWraps", u"65536", u"*", u"65536", "Service.DoMul(65536, 65536)", u"0"},
+                      TSuccessCase{"HexadecimalOperands", u"$10", u"+", u"0x10", "Service.DoSum(16, 16)", u"32"},
+                      TSuccessCase{"LeadingBlank", u" 5", u"+", u"1", "Service.DoSum(5, 1)", u"6"},
+                      TSuccessCase{"OnlyTheFirstKeyCharacterCounts", u"1", u"+x", u"2", "Service.DoSum(1, 2)", u"3"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TFailureCase {
@@ -158,7 +158,8 @@ TEST_P(PresenterFailure, ShowsTheMessageAndKeepsTheResult)
     EXPECT_EQ(FView.FErrorBox.FText, u"Error: " + Case.Message);
     TCalls Expected{"View.GetOperator", "List.GetSelected"};
     Expected.insert(Expected.end(), Case.Reads.begin(), Case.Reads.end());
-    Expected.insert(Expected.end(), {"View.Error", "Edit.SetVisible(true)", "Edit.SetText(Error: " + ToUtf8(Case.Message) + ")"});
+    Expected.insert(Expected.end(),
+                    {"View.Error", "Edit.SetVisible(true)", "Edit.SetText(Error: " + ToUtf8(Case.Message) + ")"});
     EXPECT_EQ(FLog.Calls(), Expected);
 }
 
@@ -175,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"TrailingBlank", u"5 ", u"+", u"1", FirstRead, u"''5 '' is not a valid integer value"},
         TFailureCase{"OutOfRange", u"1", u"+", u"2147483648", BothRead, u"''2147483648'' is not a valid integer value"},
         TFailureCase{"FractionForDivision", u"1.5", u"/", u"2", FirstRead, u"''1.5'' is not a valid integer value"},
-        TFailureCase{"DivisionByZero", u"10", u"/", u"0", {"View.FirstOperand", "View.SecondOperand", "Service.DoDiv(10, 0)"},
+        TFailureCase{"DivisionByZero",
+                     u"10",
+                     u"/",
+                     u"0",
+                     {"View.FirstOperand", "View.SecondOperand", "Service.DoDiv(10, 0)"},
                      u"Div by 0"},
         TFailureCase{"UnknownOperatorBeforeBadOperands", u"abc", u"%", u"def", {}, u"Not valid operator"},
         TFailureCase{"EmptyKey", u"1", u"", u"2", {}, u"Not valid operator"}),

@@ -33,29 +33,27 @@ TEST_P(WholeNumberArithmetic, WrapsOn32Bits)
     EXPECT_EQ((Service.Get()->*Case.Operation)(Case.A, Case.B), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WholeNumberArithmetic,
-    ::testing::Values(
-        TWholeCase{"SumFromZero", &ICalculatorService::DoSum, 0, 10, 10},
-        TWholeCase{"SumMixedSigns", &ICalculatorService::DoSum, -10, 20, 10},
-        TWholeCase{"SumNegatives", &ICalculatorService::DoSum, -10, -20, -30},
-        TWholeCase{"SumWrapsUp", &ICalculatorService::DoSum, Max, 1, Min},
-        TWholeCase{"SumWrapsDown", &ICalculatorService::DoSum, Min, -1, Max},
-        TWholeCase{"SumOfMinimums", &ICalculatorService::DoSum, Min, Min, 0},
-        TWholeCase{"DiffFromZero", &ICalculatorService::DoDiff, 0, 10, -10},
-        TWholeCase{"DiffOfZero", &ICalculatorService::DoDiff, 10, 0, 10},
-        TWholeCase{"DiffMixedSigns", &ICalculatorService::DoDiff, -10, 20, -30},
-        TWholeCase{"DiffNegatives", &ICalculatorService::DoDiff, -10, -20, 10},
-        TWholeCase{"DiffWrapsDown", &ICalculatorService::DoDiff, Min, 1, Max},
-        TWholeCase{"DiffWrapsUp", &ICalculatorService::DoDiff, Max, -1, Min},
-        TWholeCase{"DiffExtremes", &ICalculatorService::DoDiff, Min, Max, 1},
-        TWholeCase{"MulMixedSigns", &ICalculatorService::DoMul, -10, 20, -200},
-        TWholeCase{"MulNegatives", &ICalculatorService::DoMul, -10, -20, 200},
-        TWholeCase{"MulLowBitsZero", &ICalculatorService::DoMul, 65536, 65536, 0},
-        TWholeCase{"MulMinimumByMinusOne", &ICalculatorService::DoMul, Min, -1, Min},
-        TWholeCase{"MulMaximumSquared", &ICalculatorService::DoMul, Max, Max, 1},
-        TWholeCase{"MulLowWord", &ICalculatorService::DoMul, 65537, 65535, -1}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberArithmetic,
+                         ::testing::Values(TWholeCase{"SumFromZero", &ICalculatorService::DoSum, 0, 10, 10},
+                                           TWholeCase{"SumMixedSigns", &ICalculatorService::DoSum, -10, 20, 10},
+                                           TWholeCase{"SumNegatives", &ICalculatorService::DoSum, -10, -20, -30},
+                                           TWholeCase{"SumWrapsUp", &ICalculatorService::DoSum, Max, 1, Min},
+                                           TWholeCase{"SumWrapsDown", &ICalculatorService::DoSum, Min, -1, Max},
+                                           TWholeCase{"SumOfMinimums", &ICalculatorService::DoSum, Min, Min, 0},
+                                           TWholeCase{"DiffFromZero", &ICalculatorService::DoDiff, 0, 10, -10},
+                                           TWholeCase{"DiffOfZero", &ICalculatorService::DoDiff, 10, 0, 10},
+                                           TWholeCase{"DiffMixedSigns", &ICalculatorService::DoDiff, -10, 20, -30},
+                                           TWholeCase{"DiffNegatives", &ICalculatorService::DoDiff, -10, -20, 10},
+                                           TWholeCase{"DiffWrapsDown", &ICalculatorService::DoDiff, Min, 1, Max},
+                                           TWholeCase{"DiffWrapsUp", &ICalculatorService::DoDiff, Max, -1, Min},
+                                           TWholeCase{"DiffExtremes", &ICalculatorService::DoDiff, Min, Max, 1},
+                                           TWholeCase{"MulMixedSigns", &ICalculatorService::DoMul, -10, 20, -200},
+                                           TWholeCase{"MulNegatives", &ICalculatorService::DoMul, -10, -20, 200},
+                                           TWholeCase{"MulLowBitsZero", &ICalculatorService::DoMul, 65536, 65536, 0},
+                                           TWholeCase{"MulMinimumByMinusOne", &ICalculatorService::DoMul, Min, -1, Min},
+                                           TWholeCase{"MulMaximumSquared", &ICalculatorService::DoMul, Max, Max, 1},
+                                           TWholeCase{"MulLowWord", &ICalculatorService::DoMul, 65537, 65535, -1}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TDivCase {
     const char* Name;
@@ -72,14 +70,14 @@ TEST_P(ExtendedDivision, IsTheExtendedQuotient)
     EXPECT_EQ(Service->DoDiv(GetParam().A, GetParam().B), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtendedDivision,
-    ::testing::Values(TDivCase{"ZeroDividend", 0, 10, 0}, TDivCase{"NegativeHalf", -10, 20, -0.5L},
-                      TDivCase{"PositiveHalf", -10, -20, 0.5L}, TDivCase{"MinusOneByMinusOne", -1, -1, 1},
-                      TDivCase{"TenThirds", 10, 3, 10.0L / 3.0L},
-                      TDivCase{"MinimumByMinusOne", Min, -1, 2147483648.0L},
-                      TDivCase{"MaximumByThree", Max, 3, 2147483647.0L / 3.0L}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedDivision,
+                         ::testing::Values(TDivCase{"ZeroDividend", 0, 10, 0}, TDivCase{"NegativeHalf", -10, 20, -0.5L},
+                                           TDivCase{"PositiveHalf", -10, -20, 0.5L},
+                                           TDivCase{"MinusOneByMinusOne", -1, -1, 1},
+                                           TDivCase{"TenThirds", 10, 3, 10.0L / 3.0L},
+                                           TDivCase{"MinimumByMinusOne", Min, -1, 2147483648.0L},
+                                           TDivCase{"MaximumByThree", Max, 3, 2147483647.0L / 3.0L}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ExtendedDivisionPrecision, NotNarrowedToDouble)
 {

@@ -99,7 +99,8 @@ TEST(Lifetime, DestroyedWithTheLastReference)
     }
     EXPECT_EQ(Probe->RefCount(), 1);
     const Ref<IProbe> Moved = std::move(Probe);
-    EXPECT_EQ(Probe, nullptr);
+    // cppcheck-suppress accessMoved
+    EXPECT_EQ(Probe, nullptr); // NOLINT(bugprone-use-after-move): a moved-from Ref is empty
     EXPECT_EQ(Moved->Answer(), 42);
     EXPECT_EQ(Live<TProbe>(), 1);
 }
@@ -219,9 +220,8 @@ TEST(LiveObjectsReport, NamesTheClassesAlive)
 {
     const Ref<IProbe> Probe = Make<TProbe>();
     const auto Snapshot = TLiveObjects::Snapshot();
-    const auto Entry = std::find_if(Snapshot.begin(), Snapshot.end(), [](const auto& Item) {
-        return Item.first.find("TProbe") != std::string::npos;
-    });
+    const auto Entry = std::find_if(Snapshot.begin(), Snapshot.end(),
+                                    [](const auto& Item) { return Item.first.find("TProbe") != std::string::npos; });
     ASSERT_NE(Entry, Snapshot.end());
     EXPECT_EQ(Entry->second, 1);
 }

@@ -15,7 +15,7 @@ namespace quenby {
 namespace {
 
 // Wide enough for every exact step below; a compiler extension, hence the marker.
-__extension__ typedef unsigned __int128 U128;
+__extension__ using U128 = unsigned __int128;
 
 TFormatSettings WithSeparator(char16_t Separator)
 {
@@ -26,8 +26,7 @@ TFormatSettings WithSeparator(char16_t Separator)
 
 std::u16string QuotientText(int32_t A, int32_t B, char16_t Separator = u'.')
 {
-    return FloatToStrFixed(static_cast<long double>(A) / static_cast<long double>(B), 10, 2,
-                           WithSeparator(Separator));
+    return FloatToStrFixed(static_cast<long double>(A) / static_cast<long double>(B), 10, 2, WithSeparator(Separator));
 }
 
 struct TQuotientCase {
@@ -39,34 +38,30 @@ struct TQuotientCase {
 
 class QuotientFormat : public ::testing::TestWithParam<TQuotientCase> {};
 
-TEST_P(QuotientFormat, FixedWithTwoDecimals)
-{
-    EXPECT_EQ(QuotientText(GetParam().A, GetParam().B), GetParam().Text);
-}
+TEST_P(QuotientFormat, FixedWithTwoDecimals) { EXPECT_EQ(QuotientText(GetParam().A, GetParam().B), GetParam().Text); }
 
 constexpr int32_t Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t Max = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, QuotientFormat,
-    ::testing::Values(
-        TQuotientCase{"TenThirds", 10, 3, u"3.33"}, TQuotientCase{"TwoThirds", 2, 3, u"0.67"},
-        TQuotientCase{"OneEighthRoundsAway", 1, 8, u"0.13"},
-        TQuotientCase{"NegativeHalf", -7, 2, u"-3.50"}, TQuotientCase{"Exact", 6, 3, u"2.00"},
-        TQuotientCase{"Zero", 0, 5, u"0.00"}, TQuotientCase{"NegativeZero", 0, -5, u"0.00"},
-        TQuotientCase{"NegativeRoundsToZero", -1, 1000, u"0.00"},
-        TQuotientCase{"NegativeHalfCent", -1, 200, u"-0.01"},
-        TQuotientCase{"NineIntegerDigits", 1000000000, 3, u"333333333.30"},
-        TQuotientCase{"TenIntegerDigits", Max, 2, u"1073741824.00"},
-        TQuotientCase{"MinimumOverMinusOne", Min, -1, u"2147483648.00"},
-        TQuotientCase{"NegativeEighth", 1, -8, u"-0.13"}, TQuotientCase{"HalfCent", 1, 200, u"0.01"},
-        TQuotientCase{"CapAtTenDigits", Max, 7, u"306783378.10"},
-        TQuotientCase{"TieAtTenDigits", 1999999999, 4, u"499999999.80"},
-        TQuotientCase{"NegativeTieAtTenDigits", Max, -2, u"-1073741824.00"},
-        TQuotientCase{"CarryIntoNewDigit", 999999999, 1000, u"1000000.00"},
-        TQuotientCase{"Maximum", Max, 1, u"2147483647.00"},
-        TQuotientCase{"Minimum", Min, 1, u"-2147483648.00"},
-        TQuotientCase{"SmallestMagnitude", 1, Max, u"0.00"}),
+    ::testing::Values(TQuotientCase{"TenThirds", 10, 3, u"3.33"}, TQuotientCase{"TwoThirds", 2, 3, u"0.67"},
+                      TQuotientCase{"OneEighthRoundsAway", 1, 8, u"0.13"},
+                      TQuotientCase{"NegativeHalf", -7, 2, u"-3.50"}, TQuotientCase{"Exact", 6, 3, u"2.00"},
+                      TQuotientCase{"Zero", 0, 5, u"0.00"}, TQuotientCase{"NegativeZero", 0, -5, u"0.00"},
+                      TQuotientCase{"NegativeRoundsToZero", -1, 1000, u"0.00"},
+                      TQuotientCase{"NegativeHalfCent", -1, 200, u"-0.01"},
+                      TQuotientCase{"NineIntegerDigits", 1000000000, 3, u"333333333.30"},
+                      TQuotientCase{"TenIntegerDigits", Max, 2, u"1073741824.00"},
+                      TQuotientCase{"MinimumOverMinusOne", Min, -1, u"2147483648.00"},
+                      TQuotientCase{"NegativeEighth", 1, -8, u"-0.13"}, TQuotientCase{"HalfCent", 1, 200, u"0.01"},
+                      TQuotientCase{"CapAtTenDigits", Max, 7, u"306783378.10"},
+                      TQuotientCase{"TieAtTenDigits", 1999999999, 4, u"499999999.80"},
+                      TQuotientCase{"NegativeTieAtTenDigits", Max, -2, u"-1073741824.00"},
+                      TQuotientCase{"CarryIntoNewDigit", 999999999, 1000, u"1000000.00"},
+                      TQuotientCase{"Maximum", Max, 1, u"2147483647.00"},
+                      TQuotientCase{"Minimum", Min, 1, u"-2147483648.00"},
+                      TQuotientCase{"SmallestMagnitude", 1, Max, u"0.00"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(QuotientFormatSeparator, UsesTheGivenSeparator)
@@ -94,27 +89,27 @@ TEST_P(FixedFormat, AnyValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FixedFormat,
-    ::testing::Values(
-        TFixedCase{"Zero", 0.0L, 10, 2, u"0.00"}, TFixedCase{"NegativeZero", -0.0L, 10, 2, u"0.00"},
-        // Rounded to 18 digits first, this is 0.005 and so rounds up.
-        TFixedCase{"EighteenDigitsFirst", 0.004999999999999999999L, 10, 2, u"0.01"},
-        TFixedCase{"NineteenNines", 0.0049999999999999999L, 10, 2, u"0.00"},
-        // Exact ties at the nineteenth digit go to even, as the C library rounds them.
-        TFixedCase{"TieAtNineteenDigitsToEven", 100000000000000000.5L, 18, 1, u"100000000000000000.0"},
-        TFixedCase{"TieAtNineteenDigitsUp", 100000000000000001.5L, 18, 1, u"100000000000000002.0"},
-        TFixedCase{"FourDecimals", 3.14159265358979L, 15, 4, u"3.1416"},
-        TFixedCase{"NoDecimals", 2.5L, 15, 0, u"3"}, TFixedCase{"NoDecimalsNegative", -2.5L, 15, 0, u"-3"},
-        TFixedCase{"ThreeSignificant", 123456.0L, 3, 2, u"123000.00"},
-        TFixedCase{"EighteenSignificant", 1.25e-10L, 18, 16, u"0.0000000001250000"},
-        TFixedCase{"TwoToThe64Less1", 18446744073709551615.0L, 20, 2, u"18446744073709551600.00"},
-        TFixedCase{"TwoToThe64", 18446744073709551616.0L, 10, 2, u"18446744070000000000.00"},
-        TFixedCase{"Huge", 1e20L, 10, 2, u"100000000000000000000.00"},
-        TFixedCase{"HugeKeepsEighteen", 123456789012345678901.0L, 20, 1, u"123456789012345679000.0"},
-        TFixedCase{"Tiny", 1.25e-19L, 18, 25, u"0.0000000000000000001250000"},
-        TFixedCase{"NegativeTiny", -1.5e-30L, 10, 2, u"0.00"},
-        TFixedCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 10, 2, u"NAN"},
-        TFixedCase{"Infinity", std::numeric_limits<long double>::infinity(), 10, 2, u"INF"},
-        TFixedCase{"NegativeInfinity", -std::numeric_limits<long double>::infinity(), 10, 2, u"-INF"}),
+    ::testing::Values(TFixedCase{"Zero", 0.0L, 10, 2, u"0.00"}, TFixedCase{"NegativeZero", -0.0L, 10, 2, u"0.00"},
+                      // Rounded to 18 digits first, this is 0.005 and so rounds up.
+                      TFixedCase{"EighteenDigitsFirst", 0.004999999999999999999L, 10, 2, u"0.01"},
+                      TFixedCase{"NineteenNines", 0.0049999999999999999L, 10, 2, u"0.00"},
+                      // Exact ties at the nineteenth digit go to even, as the C library rounds them.
+                      TFixedCase{"TieAtNineteenDigitsToEven", 100000000000000000.5L, 18, 1, u"100000000000000000.0"},
+                      TFixedCase{"TieAtNineteenDigitsUp", 100000000000000001.5L, 18, 1, u"100000000000000002.0"},
+                      TFixedCase{"FourDecimals", 3.14159265358979L, 15, 4, u"3.1416"},
+                      TFixedCase{"NoDecimals", 2.5L, 15, 0, u"3"},
+                      TFixedCase{"NoDecimalsNegative", -2.5L, 15, 0, u"-3"},
+                      TFixedCase{"ThreeSignificant", 123456.0L, 3, 2, u"123000.00"},
+                      TFixedCase{"EighteenSignificant", 1.25e-10L, 18, 16, u"0.0000000001250000"},
+                      TFixedCase{"TwoToThe64Less1", 18446744073709551615.0L, 20, 2, u"18446744073709551600.00"},
+                      TFixedCase{"TwoToThe64", 18446744073709551616.0L, 10, 2, u"18446744070000000000.00"},
+                      TFixedCase{"Huge", 1e20L, 10, 2, u"100000000000000000000.00"},
+                      TFixedCase{"HugeKeepsEighteen", 123456789012345678901.0L, 20, 1, u"123456789012345679000.0"},
+                      TFixedCase{"Tiny", 1.25e-19L, 18, 25, u"0.0000000000000000001250000"},
+                      TFixedCase{"NegativeTiny", -1.5e-30L, 10, 2, u"0.00"},
+                      TFixedCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 10, 2, u"NAN"},
+                      TFixedCase{"Infinity", std::numeric_limits<long double>::infinity(), 10, 2, u"INF"},
+                      TFixedCase{"NegativeInfinity", -std::numeric_limits<long double>::infinity(), 10, 2, u"-INF"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // |A / B| correctly rounded to 64 significant bits, as Mantissa / 2^Shift with the top bit of
@@ -174,7 +169,7 @@ TExactDecimal ExactDecimal(const TBinaryQuotient& Binary)
         }
     }
     std::string Digits;
-    for (auto Limb = Limbs.rbegin(); Limb != Limbs.rend(); ++Limb) {
+    for (auto Limb = Limbs.rbegin(); Limb != Limbs.rend(); ++Limb) { // NOLINT(modernize-loop-convert): backwards
         std::string Part = std::to_string(*Limb);
         Digits += std::string(9 - Part.size(), '0') + Part;
     }
@@ -198,7 +193,8 @@ std::u16string ReferenceText(int32_t A, int32_t B)
         return u"0.00";
     }
     const bool Negative = (A < 0) != (B < 0);
-    const TBinaryQuotient Binary = RoundedQuotient(static_cast<uint64_t>(std::llabs(A)), static_cast<uint64_t>(std::llabs(B)));
+    const TBinaryQuotient Binary =
+        RoundedQuotient(static_cast<uint64_t>(std::llabs(A)), static_cast<uint64_t>(std::llabs(B)));
     const TExactDecimal Exact = ExactDecimal(Binary);
 
     // Step one: N18 * 10^E18.
@@ -238,8 +234,8 @@ std::u16string ReferenceText(int32_t A, int32_t B)
 std::vector<std::pair<int32_t, int32_t>> QuotientPairs()
 {
     std::vector<std::pair<int32_t, int32_t>> Pairs;
-    const std::vector<int32_t> Edges{Min, Min + 1, -1000000000, -65536, -200, -8, -3, -2, -1, 0,
-                                     1, 2, 3, 7, 8, 200, 1000, 65536, 1000000000, Max - 1, Max};
+    const std::vector<int32_t> Edges{Min, Min + 1, -1000000000, -65536, -200, -8,   -3,    -2,         -1,      0,  1,
+                                     2,   3,       7,           8,      200,  1000, 65536, 1000000000, Max - 1, Max};
     for (const int32_t A : Edges) {
         for (const int32_t B : Edges) {
             if (B != 0) {
@@ -251,7 +247,7 @@ std::vector<std::pair<int32_t, int32_t>> QuotientPairs()
     std::uniform_int_distribution<int32_t> Any(Min, Max);
     std::uniform_int_distribution<int32_t> Small(-1000, 1000);
     std::uniform_int_distribution<int32_t> Medium(-100000, 100000);
-    const auto NonZero = [&Random](std::uniform_int_distribution<int32_t>& From) {
+    const auto NonZero = [&Random](std::uniform_int_distribution<int32_t> From) {
         int32_t B = 0;
         while (B == 0) {
             B = From(Random);
@@ -271,8 +267,8 @@ TEST(QuotientFormatProperty, MatchesTheExactReference)
     for (const auto& [A, B] : QuotientPairs()) {
         const long double Quotient = static_cast<long double>(A) / static_cast<long double>(B);
         if (A != 0) {
-            ASSERT_EQ(BinaryOf(Quotient), RoundedQuotient(static_cast<uint64_t>(std::llabs(A)),
-                                                          static_cast<uint64_t>(std::llabs(B))))
+            ASSERT_EQ(BinaryOf(Quotient),
+                      RoundedQuotient(static_cast<uint64_t>(std::llabs(A)), static_cast<uint64_t>(std::llabs(B))))
                 << "the extended division is not correctly rounded for " << A << " / " << B;
         }
         ASSERT_EQ(FloatToStrFixed(Quotient, 10, 2, WithSeparator(u'.')), ReferenceText(A, B)) << A << " / " << B;
