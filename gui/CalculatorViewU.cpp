@@ -60,13 +60,22 @@ std::u16string TfrmCalculatorView::FirstOperand() { return EditFirstOp->text().t
 
 std::u16string TfrmCalculatorView::SecondOperand() { return EditSecondOp->text().toStdU16String(); }
 
-void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { EditFirstOp->setText(QString::fromStdU16String(Value)); }
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value)
+{
+    EditFirstOp->setText(QString::fromStdU16String(Value));
+}
 
-void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { EditSecondOp->setText(QString::fromStdU16String(Value)); }
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value)
+{
+    EditSecondOp->setText(QString::fromStdU16String(Value));
+}
 
 Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
 
-void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { EditResult->setText(QString::fromStdU16String(Value)); }
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value)
+{
+    EditResult->setText(QString::fromStdU16String(Value));
+}
 
 void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { EditResult->setReadOnly(Value); }
 

@@ -8,11 +8,17 @@ namespace quenby {
 
 TGUISelectableList::TGUISelectableList(QComboBox* ACustomList) : FCustomList(ACustomList) {}
 
-void TGUISelectableList::SetText(const std::u16string& Text) { FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetValue, Text)); }
+void TGUISelectableList::SetText(const std::u16string& Text)
+{
+    FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetValue, Text));
+}
 
 std::u16string TGUISelectableList::GetText() { return GetSelected()->GetValue(); }
 
-void TGUISelectableList::SetValue(const std::u16string& Value) { FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetKey, Value)); }
+void TGUISelectableList::SetValue(const std::u16string& Value)
+{
+    FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetKey, Value));
+}
 
 std::u16string TGUISelectableList::GetValue() { return GetSelected()->GetKey(); }
 

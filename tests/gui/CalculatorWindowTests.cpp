@@ -49,16 +49,13 @@ TEST_P(CalculatorWindowLayout, PlacesEachControlAsDesigned)
     EXPECT_EQ(Widget->geometry(), GetParam().Geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, CalculatorWindowLayout,
-                         ::testing::Values(TPlacement{"EditFirstOp", {16, 16, 65, 21}},
-                                           TPlacement{"ComboOperators", {96, 16, 65, 21}},
-                                           TPlacement{"EditSecondOp", {176, 16, 65, 21}},
-                                           TPlacement{"Label2", {247, 19, 8, 13}},
-                                           TPlacement{"EditResult", {261, 16, 65, 21}},
-                                           TPlacement{"Button1", {16, 56, 65, 25}},
-                                           TPlacement{"EditError", {96, 58, 230, 19}},
-                                           TPlacement{"Button2", {16, 87, 310, 25}}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CalculatorWindowLayout,
+    ::testing::Values(TPlacement{"EditFirstOp", {16, 16, 65, 21}}, TPlacement{"ComboOperators", {96, 16, 65, 21}},
+                      TPlacement{"EditSecondOp", {176, 16, 65, 21}}, TPlacement{"Label2", {247, 19, 8, 13}},
+                      TPlacement{"EditResult", {261, 16, 65, 21}}, TPlacement{"Button1", {16, 56, 65, 25}},
+                      TPlacement{"EditError", {96, 58, 230, 19}}, TPlacement{"Button2", {16, 87, 310, 25}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
 {
@@ -147,8 +144,7 @@ TEST_P(OperandTexts, ComeBackExactlyAsTyped)
     EXPECT_EQ(View->SecondOperand(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, OperandTexts,
-                         ::testing::Values(u"  12  ", u"abc", u"", u"1.5e3", u"\"quoted\" it's"),
+INSTANTIATE_TEST_SUITE_P(Typed, OperandTexts, ::testing::Values(u"  12  ", u"abc", u"", u"1.5e3", u"\"quoted\" it's"),
                          [](const auto& Info) { return "Text" + std::to_string(Info.index); });
 
 TEST_F(CalculatorWindow, WritesItsBoxes)
@@ -259,7 +255,8 @@ TEST_F(CalculatorWindow, FailureEscapingAClickIsShownInTheErrorBoxAndTheWindowCa
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     ASSERT_EQ(Shown.size(), 2U);
     EXPECT_EQ(Shown[0], std::make_pair(QStringLiteral("Quenby"), QStringLiteral("not a calculation failure")));
-    EXPECT_EQ(Shown[1], std::make_pair(QStringLiteral("Quenby"), QString::fromStdU16String(u"Cannot open \u00abanother\u00bb")));
+    EXPECT_EQ(Shown[1],
+              std::make_pair(QStringLiteral("Quenby"), QString::fromStdU16String(u"Cannot open \u00abanother\u00bb")));
 }
 
 // A window whose presenter cannot finish initialising it.
@@ -271,7 +268,8 @@ TEST(CalculatorWindowWithFailedPresenter, KeepsNoReferenceToIt)
 {
     const int32_t PresentersBefore = TLiveObjects::Live(typeid(TCalculatorPresenter));
     TWindowRefusingReadOnly Window;
-    EXPECT_THROW((void)Make<TCalculatorPresenter>(Query<ICalculatorView>(&Window), Make<TCalculatorService>()), Exception);
+    EXPECT_THROW((void)Make<TCalculatorPresenter>(Query<ICalculatorView>(&Window), Make<TCalculatorService>()),
+                 Exception);
     EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), PresentersBefore);
     // A click now finds no presenter and does nothing, instead of calling a freed one.
     QTest::mouseClick(Window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);

@@ -60,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TIntegerCase{"BlanksOnly", u"   ", std::nullopt},
                       TIntegerCase{"Maximum", u"2147483647", 2147483647},
                       TIntegerCase{"AboveMaximum", u"2147483648", std::nullopt},
-                      TIntegerCase{"Minimum", u"-2147483648", -2147483647 - 1},
-                      TIntegerCase{"DollarHex", u"$1F", 31}, TIntegerCase{"NegatedZeroXHex", u"-0x10", -16},
-                      TIntegerCase{"EightHexDigits", u"$FFFFFFFF", -1},
+                      TIntegerCase{"Minimum", u"-2147483648", -2147483647 - 1}, TIntegerCase{"DollarHex", u"$1F", 31},
+                      TIntegerCase{"NegatedZeroXHex", u"-0x10", -16}, TIntegerCase{"EightHexDigits", u"$FFFFFFFF", -1},
                       TIntegerCase{"QuotesAndInnerBlanks", u"1 \"2\" '3'", std::nullopt}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -105,18 +104,18 @@ TEST_P(EditFloatReaders, FollowTheDecimalSeparator)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EditFloatReaders,
-    ::testing::Values(TFloatCase{"CommaWhereComma", u',', u"1,5", 1.5L},
-                      TFloatCase{"FullStopWhereComma", u',', u"1.5", std::nullopt},
-                      TFloatCase{"FullStopWhereFullStop", u'.', u"1.5", 1.5L},
-                      TFloatCase{"CommaWhereFullStop", u'.', u"1,5", std::nullopt},
-                      TFloatCase{"BlanksOnBothSides", u'.', u"  2.25  ", 2.25L},
-                      TFloatCase{"Exponent", u'.', u"-1e3", -1000.0L},
-                      TFloatCase{"ThousandsSeparator", u'.', u"1,000.5", std::nullopt},
-                      TFloatCase{"BeyondExtendedRange", u'.', u"1e5000", std::nullopt},
-                      TFloatCase{"Empty", u'.', u"", std::nullopt}, TFloatCase{"BlanksOnly", u',', u"  ", std::nullopt}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, EditFloatReaders,
+                         ::testing::Values(TFloatCase{"CommaWhereComma", u',', u"1,5", 1.5L},
+                                           TFloatCase{"FullStopWhereComma", u',', u"1.5", std::nullopt},
+                                           TFloatCase{"FullStopWhereFullStop", u'.', u"1.5", 1.5L},
+                                           TFloatCase{"CommaWhereFullStop", u'.', u"1,5", std::nullopt},
+                                           TFloatCase{"BlanksOnBothSides", u'.', u"  2.25  ", 2.25L},
+                                           TFloatCase{"Exponent", u'.', u"-1e3", -1000.0L},
+                                           TFloatCase{"ThousandsSeparator", u'.', u"1,000.5", std::nullopt},
+                                           TFloatCase{"BeyondExtendedRange", u'.', u"1e5000", std::nullopt},
+                                           TFloatCase{"Empty", u'.', u"", std::nullopt},
+                                           TFloatCase{"BlanksOnly", u',', u"  ", std::nullopt}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(EditAdapterCreation, LeavesTheControlAsItWas)
 {

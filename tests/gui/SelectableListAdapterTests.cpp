@@ -100,15 +100,17 @@ TEST_P(SelectableListLookups, SelectTheFirstExactMatch)
     EXPECT_EQ(Combo.currentIndex(), Case.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SelectableListLookups,
-    ::testing::Values(TLookupCase{"KeyOfLastPair", true, u"/", 3}, TLookupCase{"ShownTextOfLastOperator", false, u"Div", 3},
-                      TLookupCase{"DuplicateKeyFindsTheEarlier", true, u"+", 0},
-                      TLookupCase{"ShownTextOfDuplicate", false, u"Plus", 4},
-                      TLookupCase{"ShownTextIsNoKey", true, u"Add", -1}, TLookupCase{"KeyIsNoShownText", false, u"+", -1},
-                      TLookupCase{"CaseSensitive", false, u"add", -1}, TLookupCase{"NoTrimming", false, u"Add ", -1},
-                      TLookupCase{"EmptyKey", true, u"", -1}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, SelectableListLookups,
+                         ::testing::Values(TLookupCase{"KeyOfLastPair", true, u"/", 3},
+                                           TLookupCase{"ShownTextOfLastOperator", false, u"Div", 3},
+                                           TLookupCase{"DuplicateKeyFindsTheEarlier", true, u"+", 0},
+                                           TLookupCase{"ShownTextOfDuplicate", false, u"Plus", 4},
+                                           TLookupCase{"ShownTextIsNoKey", true, u"Add", -1},
+                                           TLookupCase{"KeyIsNoShownText", false, u"+", -1},
+                                           TLookupCase{"CaseSensitive", false, u"add", -1},
+                                           TLookupCase{"NoTrimming", false, u"Add ", -1},
+                                           TLookupCase{"EmptyKey", true, u"", -1}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(SelectableListAdapter, ClearEmptiesBothSidesWhilePairsHandedOutLiveOn)
 {
