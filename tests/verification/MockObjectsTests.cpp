@@ -4,7 +4,7 @@
 #include "runtime/FailureKinds.h"
 #include "runtime/InterfacedObject.h"
 #include "runtime/Utf.h"
-#include "tests/verification/VerifyMessage.h"
+#include "tests/verification/FailureMessages.h"
 #include "verification/MockObjects/CalculatorServiceMockU.h"
 #include "verification/MockObjects/CalculatorViewMockU.h"
 #include "verification/MockObjects/EditIntfMockU.h"
@@ -207,12 +207,8 @@ TEST_F(MockObjects, GettersAnswerTheScriptedValueInTheirType)
 
 TEST_F(MockObjects, GetterWithNothingScriptedFailsAndIsStillRecorded)
 {
-    try {
-        (void)F.View.FirstOperand();
-        ADD_FAILURE() << "an unscripted answer was given";
-    } catch (const EMockException& Failure) {
-        EXPECT_EQ(u"Function 'FirstOperand' was called but no return value has been set.", Failure.Message());
-    }
+    EXPECT_EQ(u"Function 'FirstOperand' was called but no return value has been set.",
+              RaisedMessage<EMockException>([this] { (void)F.View.FirstOperand(); }));
     EXPECT_EQ(u"FirstOperand", RecordedCall(F.View));
 }
 

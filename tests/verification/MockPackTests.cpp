@@ -4,7 +4,7 @@
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
-#include "tests/verification/VerifyMessage.h"
+#include "tests/verification/FailureMessages.h"
 #include "verification/MockObjects/EditIntfMockU.h"
 #include "verification/MockObjects/SelectableListIntfMockU.h"
 #include "verification/MockPack/Mock.h"
@@ -259,12 +259,8 @@ TEST(MockAnswers, ExpectationsWithOneLabelAreConsumedInOrder)
     EXPECT_EQ(1, Mock.AddCall(u"Get").ReturnValue().AsInteger());
     EXPECT_EQ(2, Mock.AddCall(u"Get").ReturnValue().AsInteger());
     // Nothing is left to answer the fourth call, which is recorded all the same.
-    try {
-        (void)Mock.AddCall(u"Get").ReturnValue();
-        ADD_FAILURE() << "an unscripted answer was given";
-    } catch (const EMockException& Failure) {
-        EXPECT_EQ(u"Function 'Get' was called but no return value has been set.", Failure.Message());
-    }
+    EXPECT_EQ(u"Function 'Get' was called but no return value has been set.",
+              RaisedMessage<EMockException>([&Mock] { (void)Mock.AddCall(u"Get").ReturnValue(); }));
     EXPECT_EQ(0U, VerifyMessage(Mock).find(u"Mock\nNumber of calls > expectations."));
 }
 
@@ -280,12 +276,7 @@ TEST(MockAnswers, RaisingExpectationRaisesItsClassWithAnEmptyMessageAndKeepsTheC
 {
     TMock Mock;
     Mock.Expects(u"DoDiv").Raises<EDivByZero>().Returns(1);
-    try {
-        Mock.AddCall(u"DoDiv");
-        ADD_FAILURE() << "nothing was raised";
-    } catch (const EDivByZero& Failure) {
-        EXPECT_EQ(u"", Failure.Message());
-    }
+    EXPECT_EQ(u"", RaisedMessage<EDivByZero>([&Mock] { Mock.AddCall(u"DoDiv"); }));
     EXPECT_EQ(u"", VerifyMessage(Mock));
 }
 
@@ -315,16 +306,11 @@ TEST(MockScript, RefusesArgumentKindsItCannotHoldByNumber)
 {
     TMock Mock;
     int Number = 0;
-    const auto MessageOf = [&](const std::function<void()>& Script) -> std::u16string {
-        try {
-            Script();
-        } catch (const EMockException& Failure) {
-            return Failure.Message();
-        }
-        return {};
-    };
-    EXPECT_EQ(u"invalid data type 6", MessageOf([&] { Mock.Expects(u"A").WithParams({1, &Number}); }));
-    EXPECT_EQ(u"invalid data type 7", MessageOf([&] { Mock.Expects(u"A").WithParams({"narrow"}); }));
+    EXPECT_EQ(u"invalid data type 6", RaisedMessage<EMockException>([&] {
+                  Mock.Expects(u"A").WithParams({1, &Number});
+              }));
+    EXPECT_EQ(u"invalid data type 7",
+              RaisedMessage<EMockException>([&] { Mock.Expects(u"A").WithParams({"narrow"}); }));
 }
 
 } // namespace
