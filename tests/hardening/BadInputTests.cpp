@@ -104,19 +104,18 @@ TEST_P(BadOperand, SecondIsRefusedByNameForDivisionToo)
     EXPECT_FALSE(ErrorLine->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BadOperand,
-    ::testing::Values(TBadText{"Empty", u""}, TBadText{"BlanksOnly", u"     "},
-                      TBadText{"OneMebibyteOfDigits", std::u16string(1U << 20U, u'9')},
-                      TBadText{"OneMebibyteOfLetters", std::u16string(1U << 20U, u'x') + u"1"},
-                      TBadText{"GreekLetters", u"\u03A9\u03BC\u03AD\u03B3\u03B1"},
-                      TBadText{"ArabicIndicDigits", u"\u0661\u0662\u0663"},
-                      TBadText{"FullwidthDigits", u"\uFF11\uFF12"},
-                      TBadText{"LoneHighSurrogate", std::u16string{u'1', char16_t(0xD83D), u'2'}},
-                      TBadText{"LoneLowSurrogate", std::u16string{char16_t(0xDE00), u'5'}},
-                      TBadText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}},
-                      TBadText{"QuotesAndBlanks", u" ''5'' \"6\" "}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, BadOperand,
+                         ::testing::Values(TBadText{"Empty", u""}, TBadText{"BlanksOnly", u"     "},
+                                           TBadText{"OneMebibyteOfDigits", std::u16string(1U << 20U, u'9')},
+                                           TBadText{"OneMebibyteOfLetters", std::u16string(1U << 20U, u'x') + u"1"},
+                                           TBadText{"GreekLetters", u"\u03A9\u03BC\u03AD\u03B3\u03B1"},
+                                           TBadText{"ArabicIndicDigits", u"\u0661\u0662\u0663"},
+                                           TBadText{"FullwidthDigits", u"\uFF11\uFF12"},
+                                           TBadText{"LoneHighSurrogate", std::u16string{u'1', char16_t(0xD83D), u'2'}},
+                                           TBadText{"LoneLowSurrogate", std::u16string{char16_t(0xDE00), u'5'}},
+                                           TBadText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}},
+                                           TBadText{"QuotesAndBlanks", u" ''5'' \"6\" "}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby
