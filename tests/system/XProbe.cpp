@@ -1,7 +1,10 @@
 // XProbe: the little X client the whole-program tests drive Quenby with.
 //
-//     XProbe wait TITLE TIMEOUT_MS   prints the id of the first viewable window titled TITLE
-//     XProbe close WINDOW            asks WINDOW to close, as a title bar's close button does
+//     XProbe wait TITLE TIMEOUT_MS [EXCEPT]   prints the id of the first viewable window titled
+//                                             TITLE, other than the window EXCEPT
+//     XProbe keys WINDOW KEYSYM...            presses and releases each key in WINDOW, in order
+//                                             (X keysym names: 1, minus, Tab, space, End, ...)
+//     XProbe close WINDOW                     asks WINDOW to close, as its close button does
 //
 // Exit code 0 on success, 1 when no such window appeared in time, 2 for bad arguments.
 #include <X11/Xatom.h>
@@ -29,7 +32,7 @@ bool Titled(Display* Dpy, Window W, const std::string& Title)
 }
 
 // Depth-first over the window tree: window managers put client windows inside their frames.
-Window Find(Display* Dpy, Window Parent, const std::string& Title)
+Window Find(Display* Dpy, Window Parent, const std::string& Title, Window Except)
 {
     Window Root = 0;
     Window Up = 0;
@@ -41,11 +44,11 @@ Window Find(Display* Dpy, Window Parent, const std::string& Title)
     Window Found = 0;
     for (unsigned int I = 0; I < Count && Found == 0; ++I) {
         XWindowAttributes Attributes;
-        if (XGetWindowAttributes(Dpy, Children[I], &Attributes) != 0 && Attributes.map_state == IsViewable &&
-            Titled(Dpy, Children[I], Title)) {
+        if (Children[I] != Except && XGetWindowAttributes(Dpy, Children[I], &Attributes) != 0 &&
+            Attributes.map_state == IsViewable && Titled(Dpy, Children[I], Title)) {
             Found = Children[I];
         } else {
-            Found = Find(Dpy, Children[I], Title);
+            Found = Find(Dpy, Children[I], Title, Except);
         }
     }
     if (Children != nullptr) {
@@ -54,17 +57,46 @@ Window Find(Display* Dpy, Window Parent, const std::string& Title)
     return Found;
 }
 
-int Wait(Display* Dpy, const std::string& Title, long TimeoutMs)
+int Wait(Display* Dpy, const std::string& Title, long TimeoutMs, Window Except)
 {
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
     while (std::chrono::steady_clock::now() < Deadline) {
-        if (const Window W = Find(Dpy, DefaultRootWindow(Dpy), Title); W != 0) {
+        if (const Window W = Find(Dpy, DefaultRootWindow(Dpy), Title, Except); W != 0) {
             std::printf("0x%lx\n", W);
             return 0;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return 1;
+}
+
+// Synthetic key events go straight to the window, which hands them to its focused control.
+int Keys(Display* Dpy, Window W, char** Names, int Count)
+{
+    for (int I = 0; I < Count; ++I) {
+        const KeySym Sym = XStringToKeysym(Names[I]);
+        const KeyCode Code = Sym == NoSymbol ? 0 : XKeysymToKeycode(Dpy, Sym);
+        if (Code == 0) {
+            std::fprintf(stderr, "XProbe: no key %s\n", Names[I]);
+            return 2;
+        }
+        XKeyEvent Event;
+        std::memset(&Event, 0, sizeof Event);
+        Event.display = Dpy;
+        Event.window = W;
+        Event.root = DefaultRootWindow(Dpy);
+        Event.time = CurrentTime;
+        Event.same_screen = True;
+        Event.keycode = Code;
+        for (const int Type : {KeyPress, KeyRelease}) {
+            Event.type = Type;
+            XSendEvent(Dpy, W, True, Type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                       reinterpret_cast<XEvent*>(&Event));
+        }
+        XSync(Dpy, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return 0;
 }
 
 int Close(Display* Dpy, Window W)
@@ -92,12 +124,15 @@ int main(int argc, char** argv)
         return 2;
     }
     int Result = 2;
-    if (argc == 4 && std::strcmp(argv[1], "wait") == 0) {
-        Result = Wait(Dpy, argv[2], std::strtol(argv[3], nullptr, 10));
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "wait") == 0) {
+        const Window Except = argc == 5 ? static_cast<Window>(std::strtoul(argv[4], nullptr, 0)) : 0;
+        Result = Wait(Dpy, argv[2], std::strtol(argv[3], nullptr, 10), Except);
+    } else if (argc >= 4 && std::strcmp(argv[1], "keys") == 0) {
+        Result = Keys(Dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), argv + 3, argc - 3);
     } else if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
         Result = Close(Dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     } else {
-        std::fprintf(stderr, "usage: XProbe wait TITLE TIMEOUT_MS | XProbe close WINDOW\n");
+        std::fprintf(stderr, "usage: XProbe wait TITLE TIMEOUT_MS [EXCEPT] | keys WINDOW KEYSYM... | close WINDOW\n");
     }
     XCloseDisplay(Dpy);
     return Result;

@@ -3,8 +3,9 @@
 # from outside, as a desktop sees it.
 #   quenby-under-x.sh window   QUENBY XPROBE LEAKER   title, client size, fixed size, icon;
 #                                                     closing ends it with 0 and no report
-#   quenby-under-x.sh debugger QUENBY XPROBE LEAKER   the same run under gdb: the armed leak
-#                                                     report stays empty
+#   quenby-under-x.sh debugger QUENBY XPROBE LEAKER   a session under gdb, driven by keyboard:
+#                                                     a failed and a good calculation, a nested
+#                                                     triad; the armed leak report stays empty
 #   quenby-under-x.sh leak     QUENBY XPROBE LEAKER   a program that leaks on purpose: silent
 #                                                     alone, reported under gdb
 # Exit code 77 (skipped) when Xvfb is not installed.
@@ -66,6 +67,33 @@ under_gdb() { gdb -q -batch -return-child-result -ex run --args "$@"; }
 window=
 wait_for_window() { window=$("$probe" wait Quenby 20000) || fail "no window titled Quenby appeared"; }
 
+# The share of clearly red pixels on the error line (client area 96,58 230x19).
+redness() {
+    import -window "$1" png:- |
+        convert png:- -crop 230x19+96+58 +repage -fx '(r > 0.7 && g < 0.3 && b < 0.3) ? 1 : 0' -format '%[fx:mean]' info:
+}
+# Waits until the error line of window $1 shows red (or, with $2 = none, stays without it).
+expect_red() {
+    local share
+    for _ in $(seq 100); do
+        share=$(redness "$1")
+        if [[ ${2:-} == none ]]; then
+            awk -v s="$share" 'BEGIN {exit !(s == 0)}' && return
+            fail "the error line shows before any calculation (red share $share)"
+        fi
+        awk -v s="$share" 'BEGIN {exit !(s > 0.01)}' && return
+        sleep 0.1
+    done
+    fail "the error line did not turn red (red share $share)"
+}
+wait_until_gone() {
+    for _ in $(seq 200); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.05
+    done
+    fail "window $1 did not close"
+}
+
 expect_no_report() {
     if grep -q 'still alive' "$work/stderr"; then fail "the leak report spoke after a clean run"; fi
 }
@@ -97,6 +125,17 @@ debugger)
     command -v gdb >/dev/null || fail "gdb is not installed"
     start under_gdb "$quenby"
     wait_for_window
+    expect_red "$window" none
+    # 10 Div 0: first operand, Tab, second operand, Tab, the list down to Div, Tab, Do Calc.
+    "$probe" keys "$window" End BackSpace 1 0 Tab End BackSpace 0 Tab Down Down Down Tab space
+    expect_red "$window"
+    # On past the result and the error line, now shown, to "Open Another MVP Triad".
+    "$probe" keys "$window" Tab Tab Tab space
+    second=$("$probe" wait Quenby 20000 "$window") || fail "no second window opened"
+    expect_red "$second" none
+    "$probe" keys "$second" End BackSpace 7 Tab End BackSpace 2 Tab Down Tab space
+    "$probe" close "$second"
+    wait_until_gone "$second"
     "$probe" close "$window"
     finish
     ((code == 0)) || fail "under gdb, closing the window ended Quenby with exit code $code"
