@@ -53,7 +53,15 @@ stop() {
 }
 trap 'stop; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-file "$root/usr/bin/Quenby" | grep -q 'pie executable' || fail "the program is not position independent"
+program=$root/usr/bin/Quenby
+# The hardening the release preset asks for, as the loader and the C library will see it.
+file "$program" | grep 'pie executable' >/dev/null || fail "the program is not position independent"
+readelf -lW "$program" | grep GNU_RELRO >/dev/null || fail "the program has no read-only relocations"
+readelf -dW "$program" | grep BIND_NOW >/dev/null || fail "the program does not bind immediately"
+symbols=$(nm -D "$program")
+grep -q __stack_chk_fail <<<"$symbols" || fail "the program has no stack protector"
+grep -q -E '__[a-z]+_chk' <<<"$symbols" || fail "the program calls no fortified function"
+echo "package-check: hardening: PIE, RELRO, BIND_NOW, stack protector, fortified calls"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -61,11 +69,12 @@ for _ in $(seq 50); do
     DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
 done
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$root/usr/bin/Quenby" >"$root/quenby.log" 2>&1 &
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$root/quenby.log" 2>&1 &
 quenby=$!
 shown=no
 for _ in $(seq 100); do
-    if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"'; then
+    windows=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null || true)
+    if grep -q '"Quenby"' <<<"$windows"; then
         shown=yes
         break
     fi
