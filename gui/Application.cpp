@@ -3,13 +3,17 @@
 #include "runtime/Exception.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 
 namespace quenby {
 
 namespace {
 
 const QString ProgramName = QStringLiteral("Quenby");
+constexpr int IconSize = 32;
 
 QString MessageOf(const std::exception& Failure)
 {
@@ -28,8 +32,13 @@ TApplication::~TApplication() { Teardown(); }
 void TApplication::Initialize()
 {
     setApplicationName(ProgramName);
-    // Compiled into the program, so no file is read at start-up.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quenby.png")));
+    // The icon's pixels are compiled in unpacked: no file is read and no decoder runs.
+    const QByteArray Pixels = QResource(QStringLiteral(":/icons/quenby.argb32")).uncompressedData();
+    if (Pixels.size() == IconSize * IconSize * 4) {
+        const QImage Icon(reinterpret_cast<const uchar*>(Pixels.constData()), IconSize, IconSize,
+                          QImage::Format_ARGB32);
+        setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
+    }
 }
 
 void TApplication::SetMainFormOnTaskBar(bool Value)

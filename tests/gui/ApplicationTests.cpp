@@ -6,6 +6,7 @@
 #include "gui/CalculatorViewU.h"
 #include "runtime/Exception.h"
 
+#include <QImage>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -14,6 +15,26 @@ namespace quenby {
 namespace {
 
 TApplication& Application() { return dynamic_cast<TApplication&>(*QCoreApplication::instance()); }
+
+TEST(ApplicationObject, GivesEveryWindowTheProgramIcon)
+{
+    Application().Initialize();
+    const QImage Compiled =
+        QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage Installed =
+        QImage(QStringLiteral(QUENBY_ICON_PNG)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(Installed.size(), QSize(32, 32));
+    ASSERT_EQ(Compiled.size(), Installed.size());
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 0; X < 32; ++X) {
+            ASSERT_EQ(Compiled.pixel(X, Y), Installed.pixel(X, Y))
+                << "the compiled-in pixels are the installed icon's, "
+                << "unlike at " << X << "," << Y;
+        }
+    }
+    TfrmCalculatorView Window;
+    EXPECT_EQ(Window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
 
 TEST(ApplicationObject, OwnsTheMainWindowFromCreateFormToTeardown)
 {
