@@ -6,6 +6,9 @@
 # Builds the default preset first; QUENBY_BUILD=DIR measures an already built tree instead.
 # Uses the time-to-window tool of the shared tools folder beside the repository
 # (../shared/tools/time-to-window); without it the script says so and exits 0.
+# Wall-clock times move with the machine's load; where valgrind is installed the script also
+# counts the instructions each program executes from exec until it has shown its window and
+# been closed again, which does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
@@ -26,11 +29,12 @@ fi
 build=${QUENBY_BUILD:-}
 if [[ -z $build ]]; then
     cmake --preset default >/dev/null
-    cmake --build --preset default --target Quenby FloorWindow >/dev/null
+    cmake --build --preset default --target Quenby FloorWindow XProbe >/dev/null
     build=build/default
 fi
 quenby=$build/gui/Quenby
 floor=$build/bench/window/FloorWindow
+probe=$build/tests/system/XProbe
 
 work=$(mktemp -d)
 pids=()
@@ -85,3 +89,20 @@ floor_ms=$(awk '{print $3}' "$work/rounds" | median)
 echo "time-to-window: Quenby ${quenby_ms} ms, floor ${floor_ms} ms (medians of ${rounds} rounds)"
 echo "time-to-window ratio Quenby/floor: ${time_ratio} (goal <= 1.05)"
 echo "resident memory ratio Quenby/floor: ${rss_ratio} (goal <= 1.10)"
+
+if command -v valgrind >/dev/null && [[ -x $probe ]]; then
+    instructions() {  # instructions executed by $2 from exec until its window titled $1 is closed
+        local log=$work/callgrind.log pid window
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" >/dev/null 2>"$log" &
+        pid=$!
+        window=$("$probe" wait "$1" 60000)
+        sleep 0.5
+        "$probe" close "$window"
+        wait "$pid" || true
+        awk '/Collected :/ {print $NF}' "$log"
+    }
+    q_ins=$(instructions Quenby "$quenby")
+    f_ins=$(instructions Floor "$floor")
+    awk -v q="$q_ins" -v f="$f_ins" \
+        'BEGIN {printf "instructions to window and close: Quenby %.1f M, floor %.1f M, ratio %.3f\n", q / 1e6, f / 1e6, q / f}'
+fi
