@@ -133,6 +133,10 @@ debugger)
     "$probe" keys "$window" Tab Tab Tab space
     second=$("$probe" wait Quenby 20000 "$window") || fail "no second window opened"
     expect_red "$second" none
+    # The window below takes no input while the modal one is open: not even a close.
+    "$probe" close "$window"
+    sleep 0.3
+    xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || fail "the main window closed under a modal window"
     "$probe" keys "$second" End BackSpace 7 Tab End BackSpace 2 Tab Down Tab space
     "$probe" close "$second"
     wait_until_gone "$second"
