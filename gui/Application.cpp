@@ -14,6 +14,7 @@ namespace {
 
 const QString ProgramName = QStringLiteral("Quenby");
 constexpr int IconSize = 32;
+constexpr qsizetype IconBytes = qsizetype{IconSize} * IconSize * 4;
 
 QString MessageOf(const std::exception& Failure)
 {
@@ -34,7 +35,7 @@ void TApplication::Initialize()
     setApplicationName(ProgramName);
     // The icon's pixels are compiled in unpacked: no file is read and no decoder runs.
     const QByteArray Pixels = QResource(QStringLiteral(":/icons/quenby.argb32")).uncompressedData();
-    if (Pixels.size() == IconSize * IconSize * 4) {
+    if (Pixels.size() == IconBytes) {
         const QImage Icon(reinterpret_cast<const uchar*>(Pixels.constData()), IconSize, IconSize,
                           QImage::Format_ARGB32);
         setWindowIcon(QIcon(QPixmap::fromImage(Icon)));

@@ -22,8 +22,8 @@ using test::Control;
 
 QString Text(const QWidget& Window, const char* Box) { return Control<QLineEdit>(Window, Box)->text(); }
 
-// Types First + Depth and Second into Window and adds them with "Do Calc".
-void AddInWindow(QWidget& Window, int Depth)
+// Types Depth * 100 and Depth into Window's operand boxes and adds them with "Do Calc".
+void AddInWindow(const QWidget& Window, int Depth)
 {
     for (const char* Box : {"EditFirstOp", "EditSecondOp"}) {
         auto* Edit = Control<QLineEdit>(Window, Box);
