@@ -51,9 +51,9 @@ private:
             if (C >= '0' && C <= '9') {
                 Nibble = static_cast<uint64_t>(C - '0');
             } else if (C >= 'A' && C <= 'F') {
-                Nibble = static_cast<uint64_t>(C - 'A' + 10);
+                Nibble = static_cast<uint64_t>(C - 'A') + 10;
             } else if (C >= 'a' && C <= 'f') {
-                Nibble = static_cast<uint64_t>(C - 'a' + 10);
+                Nibble = static_cast<uint64_t>(C - 'a') + 10;
             } else {
                 throw "malformed GUID digit";
             }
