@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the default preset's benchmarks, runs them and prints each goal beside the figure
-# measured and its ratio. Figures are the median CPU time of five runs; they are for reading, not
-# for passing or failing anything.
+# measured and its ratio. Figures are the fastest CPU time of thirty short runs, since on a shared
+# machine the slower runs measure the neighbours too; they are for reading, not for passing or
+# failing anything.
 #   scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,18 +10,20 @@ scripts/install-deps.sh --test
 cmake --preset default >/dev/null
 cmake --build --preset default --target CoreBench
 
-# The calculation core: medians by benchmark name, in nanoseconds per iteration.
+# The calculation core: the fastest run by benchmark name, in nanoseconds per iteration.
 echo "Running the calculation core's benchmarks..."
-build/default/bench/core/CoreBench --benchmark_format=csv --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | awk -F, '
+# Repetitions of the benchmarks run interleaved in random order, so that the two sides of a ratio
+# meet the same neighbours.
+build/default/bench/core/CoreBench --benchmark_format=csv --benchmark_min_time=0.1 --benchmark_repetitions=30 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null | awk -F, '
     function ns(time, unit) {
         return unit == "us" ? time * 1000 : unit == "ms" ? time * 1000000 : unit == "s" ? time * 1e9 : time
     }
     function verdict(met) { return met ? "meets" : "MISSES" }
-    $1 ~ /_median"$/ {
+    $1 ~ /_min"$/ {
         name = $1
-        gsub(/"|_median/, "", name)
-        median[name] = ns($4, $5)
+        gsub(/"|_min/, "", name)
+        fastest[name] = ns($4, $5)
         label = $8
         gsub(/"/, "", label)
         labels[name] = label
@@ -30,14 +33,14 @@ build/default/bench/core/CoreBench --benchmark_format=csv --benchmark_repetition
         printf "%-36s %20s %12s %7s\n", "goal", "measured", "goal", "ratio"
         split("Sum Diff Mul Div", ops, " ")
         for (i = 1; i <= 4; ++i) {
-            t = median["DoCalc/" ops[i]]
+            t = fastest["DoCalc/" ops[i]]
             printf "%-36s %17.0f ns %12s %7.3f  %s\n", "DoCalc " ops[i] " (one calculation)", t, "< 1000 ns", t / 1000,
                    verdict(t < 1000)
         }
-        s = median["StrToIntDecimal"]; f = median["FromCharsDecimal"]
+        s = fastest["StrToIntDecimal"]; f = fastest["FromCharsDecimal"]
         printf "%-36s %8.1f / %5.1f ns %12s %7.3f  %s\n", "StrToInt vs std::from_chars", s / 1024, f / 1024, "<= 1.5x",
                s / f, verdict(s / f <= 1.5)
-        q = median["QuotientText"]; p = median["PrintfQuotient"]
+        q = fastest["QuotientText"]; p = fastest["PrintfQuotient"]
         printf "%-36s %8.1f / %5.1f ns %12s %7.3f  %s\n", "FloatToStrFixed vs snprintf %.2Lf", q / 1024, p / 1024,
                "<= 1.0x", q / p, verdict(q <= p)
         printf "%-36s %s (the tests hold FloatToStrFixed to the exact rule; 1/8 gives 0.13 where %%.2Lf gives 0.12)\n", "", labels["QuotientText"]

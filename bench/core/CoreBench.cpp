@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,9 @@
 
 namespace quenby {
 namespace {
+
+// The fastest of the repetitions: on a shared machine the other runs measure the neighbours too.
+double Fastest(const std::vector<double>& Runs) { return *std::min_element(Runs.begin(), Runs.end()); }
 
 void DoCalc(benchmark::State& State, const char16_t* Key)
 {
@@ -41,10 +45,10 @@ void DoCalc(benchmark::State& State, const char16_t* Key)
     Presenter = nullptr;
     View.FPresenter = nullptr;
 }
-BENCHMARK_CAPTURE(DoCalc, Sum, u"+");
-BENCHMARK_CAPTURE(DoCalc, Diff, u"-");
-BENCHMARK_CAPTURE(DoCalc, Mul, u"*");
-BENCHMARK_CAPTURE(DoCalc, Div, u"/");
+BENCHMARK_CAPTURE(DoCalc, Sum, u"+")->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(DoCalc, Diff, u"-")->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(DoCalc, Mul, u"*")->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(DoCalc, Div, u"/")->ComputeStatistics("min", Fastest);
 
 constexpr std::size_t Inputs = 1024;
 
@@ -96,7 +100,7 @@ void StrToIntDecimal(benchmark::State& State)
     }
     CountInputs(State);
 }
-BENCHMARK(StrToIntDecimal);
+BENCHMARK(StrToIntDecimal)->ComputeStatistics("min", Fastest);
 
 void FromCharsDecimal(benchmark::State& State)
 {
@@ -109,7 +113,7 @@ void FromCharsDecimal(benchmark::State& State)
     }
     CountInputs(State);
 }
-BENCHMARK(FromCharsDecimal);
+BENCHMARK(FromCharsDecimal)->ComputeStatistics("min", Fastest);
 
 // Quotients of whole numbers, a third each with small, medium and any divisors.
 const std::vector<long double>& Quotients()
@@ -151,7 +155,7 @@ void QuotientText(benchmark::State& State)
     CountInputs(State);
     State.SetLabel(std::to_string(Differs) + " of " + std::to_string(Inputs) + " differ from %.2Lf");
 }
-BENCHMARK(QuotientText);
+BENCHMARK(QuotientText)->ComputeStatistics("min", Fastest);
 
 void PrintfQuotient(benchmark::State& State)
 {
@@ -164,7 +168,7 @@ void PrintfQuotient(benchmark::State& State)
     }
     CountInputs(State);
 }
-BENCHMARK(PrintfQuotient);
+BENCHMARK(PrintfQuotient)->ComputeStatistics("min", Fastest);
 
 } // namespace
 } // namespace quenby
