@@ -1,7 +1,6 @@
 // The presenter over fakes: its construction protocol and starting state, each operator, each
 // failure message, and the exact calls it makes, in order, across view, widgets and service.
 #include "calculator/CalculatorPresenterU.h"
-#include "runtime/Conversions.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/LiveObjects.h"
