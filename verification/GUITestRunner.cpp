@@ -71,6 +71,7 @@ void TGUITestRunner::ListTests()
     }
     // GoogleTest's listing: "Suite." on a line of its own, then "  Test" for each of its tests.
     QTreeWidgetItem* Suite = nullptr;
+    int32_t Count = 0;
     for (const QString& Line : QString::fromUtf8(Lister.readAllStandardOutput()).split(u'\n')) {
         if (Line.endsWith(u'.') && !Line.startsWith(u' ')) {
             Suite = new QTreeWidgetItem(FUi->Tests, {Line.chopped(1)});
@@ -81,8 +82,12 @@ void TGUITestRunner::ListTests()
             auto* Test = new QTreeWidgetItem(Suite, {Line.section(u'#', 0, 0).trimmed()});
             Test->setFlags(Test->flags() | Qt::ItemIsUserCheckable);
             Test->setCheckState(NameColumn, Qt::Checked);
+            ++Count;
         }
     }
+    // Before the first run the totals count every test listed.
+    FUi->Progress->setRange(0, Count);
+    FUi->Progress->setValue(0);
 }
 
 void TGUITestRunner::StartRun(bool CheckedOnly)

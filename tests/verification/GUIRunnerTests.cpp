@@ -100,6 +100,9 @@ TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
     for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
         EXPECT_EQ(Qt::Checked, Tests->topLevelItem(S)->checkState(0));
     }
+    // Before any run the totals count the tests listed.
+    const QString Counts = Child<QLabel>(Runner, "Counts")->text();
+    EXPECT_TRUE(Counts.startsWith(QStringLiteral("Tests: 9 "))) << Counts.toStdString();
 }
 
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
