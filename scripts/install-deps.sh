@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
         libgmock-dev libbenchmark-dev
         xvfb xauth x11-utils openbox imagemagick gdb libx11-dev
         at-spi2-core python3-pyatspi dbus-x11
-        dpkg-dev lintian file gcovr
+        dpkg-dev lintian file gcovr locales
     )
 fi
 

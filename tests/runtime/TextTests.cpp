@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -69,7 +69,7 @@ TEST(ExceptionMessage, KeepsUtf16AndGivesUtf8)
                                  "e \xEF\xBC\x91");
 }
 
-// Sets one environment variable for the life of the object.
+// Sets one environment variable, or removes it (a null Value), for the life of the object.
 class TEnvironmentScope {
 public:
     TEnvironmentScope(const char* Name, const char* Value) : FName(Name)
@@ -77,7 +77,11 @@ public:
         if (const char* Old = std::getenv(Name)) {
             FOld = Old;
         }
-        setenv(Name, Value, 1);
+        if (Value != nullptr) {
+            setenv(Name, Value, 1);
+        } else {
+            unsetenv(Name);
+        }
     }
     ~TEnvironmentScope()
     {
@@ -107,15 +111,62 @@ TEST(DecimalSeparator, FullStopWithoutAUsableLocale)
     }
 }
 
-TEST(DecimalSeparator, FollowsTheLocale)
-{
-    const TEnvironmentScope All("LC_ALL", "de_DE.UTF-8");
-    const locale_t German = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (German == static_cast<locale_t>(nullptr)) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+// A German locale, whose decimal separator is a comma, compiled for these tests alone so that
+// they need no locale installed on the machine (only the sources of the locales package).
+class LocaleSeparator : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string Template = ::testing::TempDir() + "quenby-locales-XXXXXX";
+        if (mkdtemp(Template.data()) == nullptr) {
+            return;
+        }
+        FDirectory = Template;
+        const std::string Command = "localedef -i de_DE -f UTF-8 " + FDirectory + "/de_DE.UTF-8 >/dev/null 2>&1";
+        FBuilt = std::system(Command.c_str()) == 0;
     }
-    freelocale(German);
-    EXPECT_EQ(TFormatSettings::FromEnvironment().DecimalSeparator, u',');
+
+    static void TearDownTestSuite()
+    {
+        if (!FDirectory.empty()) {
+            std::filesystem::remove_all(FDirectory);
+        }
+    }
+
+    void SetUp() override
+    {
+        if (!FBuilt) {
+            GTEST_SKIP() << "localedef could not build de_DE.UTF-8 (it needs the locales package)";
+        }
+    }
+
+    // The separator that variables LC_ALL, LC_NUMERIC and LANG (null: unset) give.
+    static char16_t SeparatorFor(const char* All, const char* Numeric, const char* Language)
+    {
+        const TEnvironmentScope Path("LOCPATH", FDirectory.c_str());
+        const TEnvironmentScope AllScope("LC_ALL", All);
+        const TEnvironmentScope NumericScope("LC_NUMERIC", Numeric);
+        const TEnvironmentScope LanguageScope("LANG", Language);
+        return TFormatSettings::FromEnvironment().DecimalSeparator;
+    }
+
+    static inline std::string FDirectory;
+    static inline bool FBuilt = false;
+};
+
+TEST_F(LocaleSeparator, CommaFromEachVariable)
+{
+    EXPECT_EQ(SeparatorFor("de_DE.UTF-8", nullptr, nullptr), u',');
+    EXPECT_EQ(SeparatorFor(nullptr, "de_DE.UTF-8", nullptr), u',');
+    EXPECT_EQ(SeparatorFor(nullptr, nullptr, "de_DE.UTF-8"), u',');
+}
+
+TEST_F(LocaleSeparator, LcAllThenLcNumericThenLang)
+{
+    EXPECT_EQ(SeparatorFor("C", "de_DE.UTF-8", "de_DE.UTF-8"), u'.');
+    EXPECT_EQ(SeparatorFor(nullptr, "C", "de_DE.UTF-8"), u'.');
+    EXPECT_EQ(SeparatorFor("de_DE.UTF-8", "C", "C"), u',');
+    EXPECT_EQ(SeparatorFor(nullptr, nullptr, nullptr), u'.');
 }
 
 } // namespace
