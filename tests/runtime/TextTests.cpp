@@ -113,9 +113,9 @@ TEST(DecimalSeparator, FullStopWithoutAUsableLocale)
 
 // A German locale, whose decimal separator is a comma, compiled for these tests alone so that
 // they need no locale installed on the machine (only the sources of the locales package).
-class LocaleSeparator : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
+class TCompiledLocale {
+public:
+    TCompiledLocale()
     {
         std::string Template = ::testing::TempDir() + "quenby-locales-XXXXXX";
         if (mkdtemp(Template.data()) == nullptr) {
@@ -125,48 +125,70 @@ protected:
         const std::string Command = "localedef -i de_DE -f UTF-8 " + FDirectory + "/de_DE.UTF-8 >/dev/null 2>&1";
         FBuilt = std::system(Command.c_str()) == 0;
     }
-
-    static void TearDownTestSuite()
+    ~TCompiledLocale()
     {
         if (!FDirectory.empty()) {
             std::filesystem::remove_all(FDirectory);
         }
     }
+    TCompiledLocale(const TCompiledLocale&) = delete;
+    TCompiledLocale& operator=(const TCompiledLocale&) = delete;
 
+    [[nodiscard]] bool Built() const { return FBuilt; }
+    [[nodiscard]] const std::string& Directory() const { return FDirectory; }
+
+private:
+    std::string FDirectory;
+    bool FBuilt = false;
+};
+
+const TCompiledLocale& German()
+{
+    static const TCompiledLocale Locale;
+    return Locale;
+}
+
+class LocaleSeparator : public ::testing::Test {
+protected:
     void SetUp() override
     {
-        if (!FBuilt) {
+        if (!German().Built()) {
             GTEST_SKIP() << "localedef could not build de_DE.UTF-8 (it needs the locales package)";
         }
     }
 
-    // The separator that variables LC_ALL, LC_NUMERIC and LANG (null: unset) give.
-    static char16_t SeparatorFor(const char* All, const char* Numeric, const char* Language)
+    // What FromEnvironment reads under LC_ALL, LC_NUMERIC and LANG (null: unset). Once LOCPATH is
+    // set, glibc's newlocale keeps memory it never frees, so each reading runs in a child process
+    // that ends, before any leak check, with the separator as its exit code.
+    static void ExpectSeparator(const char* All, const char* Numeric, const char* Language, char16_t Expected)
     {
-        const TEnvironmentScope Path("LOCPATH", FDirectory.c_str());
-        const TEnvironmentScope AllScope("LC_ALL", All);
-        const TEnvironmentScope NumericScope("LC_NUMERIC", Numeric);
-        const TEnvironmentScope LanguageScope("LANG", Language);
-        return TFormatSettings::FromEnvironment().DecimalSeparator;
+        EXPECT_EXIT(
+            {
+                const TEnvironmentScope Path("LOCPATH", German().Directory().c_str());
+                const TEnvironmentScope AllScope("LC_ALL", All);
+                const TEnvironmentScope NumericScope("LC_NUMERIC", Numeric);
+                const TEnvironmentScope LanguageScope("LANG", Language);
+                std::_Exit(static_cast<int>(TFormatSettings::FromEnvironment().DecimalSeparator));
+            },
+            ::testing::ExitedWithCode(static_cast<int>(Expected)), "")
+            << "LC_ALL=" << (All ? All : "") << " LC_NUMERIC=" << (Numeric ? Numeric : "")
+            << " LANG=" << (Language ? Language : "");
     }
-
-    static inline std::string FDirectory;
-    static inline bool FBuilt = false;
 };
 
 TEST_F(LocaleSeparator, CommaFromEachVariable)
 {
-    EXPECT_EQ(SeparatorFor("de_DE.UTF-8", nullptr, nullptr), u',');
-    EXPECT_EQ(SeparatorFor(nullptr, "de_DE.UTF-8", nullptr), u',');
-    EXPECT_EQ(SeparatorFor(nullptr, nullptr, "de_DE.UTF-8"), u',');
+    ExpectSeparator("de_DE.UTF-8", nullptr, nullptr, u',');
+    ExpectSeparator(nullptr, "de_DE.UTF-8", nullptr, u',');
+    ExpectSeparator(nullptr, nullptr, "de_DE.UTF-8", u',');
 }
 
 TEST_F(LocaleSeparator, LcAllThenLcNumericThenLang)
 {
-    EXPECT_EQ(SeparatorFor("C", "de_DE.UTF-8", "de_DE.UTF-8"), u'.');
-    EXPECT_EQ(SeparatorFor(nullptr, "C", "de_DE.UTF-8"), u'.');
-    EXPECT_EQ(SeparatorFor("de_DE.UTF-8", "C", "C"), u',');
-    EXPECT_EQ(SeparatorFor(nullptr, nullptr, nullptr), u'.');
+    ExpectSeparator("C", "de_DE.UTF-8", "de_DE.UTF-8", u'.');
+    ExpectSeparator(nullptr, "C", "de_DE.UTF-8", u'.');
+    ExpectSeparator("de_DE.UTF-8", "C", "C", u',');
+    ExpectSeparator(nullptr, nullptr, nullptr, u'.');
 }
 
 } // namespace
