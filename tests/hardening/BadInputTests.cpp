@@ -60,8 +60,9 @@ protected:
 
     void Calculate(const std::u16string& A, const std::u16string& B)
     {
-        First->setText(QString::fromStdU16String(A));
-        Second->setText(QString::fromStdU16String(B));
+        // Not QString::fromStdU16String: that reads a leading U+FEFF or U+FFFE as a byte order mark.
+        First->setText(QStringView(A).toString());
+        Second->setText(QStringView(B).toString());
         Control<QPushButton>(Window, "Button1")->click();
     }
 
@@ -114,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadOperand,
                                            TBadText{"LoneHighSurrogate", std::u16string{u'1', char16_t(0xD83D), u'2'}},
                                            TBadText{"LoneLowSurrogate", std::u16string{char16_t(0xDE00), u'5'}},
                                            TBadText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}},
+                                           TBadText{"LeadingByteOrderMark", u"\uFEFF5"},
+                                           TBadText{"LeadingReversedByteOrderMark", u"\uFFFE5"},
                                            TBadText{"QuotesAndBlanks", u" ''5'' \"6\" "}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 

@@ -1,0 +1,76 @@
+// Every UTF-16 code unit crosses into the widgets and back unchanged, through each operation of
+// the window and its adapters that hands text to Qt: lone surrogates, NULs, and the two code
+// units a UTF-16 decoder would take for a byte order mark when they come first. (Qt's
+// QString::fromStdU16String is such a decoder: it drops a leading U+FEFF and byte-swaps the whole
+// text after a leading U+FFFE. QStringView(Text).toString() copies the code units as they are.)
+#include "tests/gui/GuiTestSupport.h"
+
+#include "gui/CalculatorViewU.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace quenby {
+namespace {
+
+using test::Control;
+
+struct TOddText {
+    const char* Name;
+    std::u16string Text;
+};
+
+void PrintTo(const TOddText& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class TextBoundary : public ::testing::TestWithParam<TOddText> {
+protected:
+    TfrmCalculatorView Window;
+    const Ref<ICalculatorView> View = Query<ICalculatorView>(&Window);
+    const std::u16string& Text = GetParam().Text;
+};
+
+TEST_P(TextBoundary, OperandsComeBackAsSet)
+{
+    View->SetFirstOperand(Text);
+    View->SetSecondOperand(Text);
+    EXPECT_EQ(View->FirstOperand(), Text);
+    EXPECT_EQ(View->SecondOperand(), Text);
+}
+
+TEST_P(TextBoundary, ResultBoxShowsItAsSet)
+{
+    View->SetCalcResult(Text);
+    EXPECT_EQ(Control<QLineEdit>(Window, "EditResult")->text().toStdU16String(), Text);
+}
+
+TEST_P(TextBoundary, ErrorLineAdapterKeepsIt)
+{
+    View->Error()->SetText(Text);
+    EXPECT_EQ(View->Error()->GetText(), Text);
+    EXPECT_EQ(Control<QLineEdit>(Window, "EditError")->text().toStdU16String(), Text);
+}
+
+TEST_P(TextBoundary, OperatorListShowsThePairsValue)
+{
+    const Ref<IGUISelectableList> Operators = View->GetOperator();
+    Operators->AddPair(u"k", Text);
+    Operators->SetValue(u"k");
+    EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText().toStdU16String(), Text);
+    EXPECT_EQ(Operators->GetText(), Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextBoundary,
+                         ::testing::Values(TOddText{"LeadingByteOrderMark", u"\uFEFF12"},
+                                           TOddText{"LeadingReversedByteOrderMark", u"\uFFFE12"},
+                                           TOddText{"LoneSurrogates",
+                                                    std::u16string{char16_t(0xDC00), u'1', char16_t(0xD800)}},
+                                           TOddText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace quenby
