@@ -1,12 +1,16 @@
 # The Debian package of Quenby: cpack -G DEB in a configured tree (scripts/package-check.sh
 # builds it from the release preset and checks it). What goes in comes from the install rules in
-# packaging/CMakeLists.txt; this adds the package's own documents and its control data.
+# packaging/CMakeLists.txt; this adds the package's own documents, the manual page and its
+# control data.
 set(quenby_docdir share/doc/quenby)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${quenby_docdir})
-# Debian wants the changelog compressed at maximum, without a time stamp.
-execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
-    OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+# Debian wants the changelog and the manual page compressed at maximum, without a time stamp.
+foreach(document IN ITEMS changelog Quenby.1)
+    execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/${document}
+        OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/${document}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${quenby_docdir})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/Quenby.1.gz DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenby)
