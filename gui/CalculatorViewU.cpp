@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
 
 namespace quenby {
 
@@ -15,6 +17,34 @@ namespace {
 constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
+
+// The window's font as CalculatorViewU.ui designs it, "Tahoma" 8 pt (the system's sans-serif
+// stands in where Tahoma is not installed); keep the two the same.
+QFont DesignedFont()
+{
+    QFont Font;
+    Font.setFamilies({QStringLiteral("Tahoma")});
+    Font.setPointSize(8);
+    return Font;
+}
+
+// Makes Font the application's font for its lifetime, then puts the previous one back. A new
+// edit box lays out its text once in the application's font before it takes its window's; with
+// the two the same, that first layout finds the window's font already loaded instead of
+// matching and loading one that no control shows.
+class TApplicationFontScope {
+public:
+    explicit TApplicationFontScope(const QFont& Font) : FPrevious(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(Font);
+    }
+    ~TApplicationFontScope() { QGuiApplication::setFont(FPrevious); }
+    TApplicationFontScope(const TApplicationFontScope&) = delete;
+    TApplicationFontScope& operator=(const TApplicationFontScope&) = delete;
+
+private:
+    const QFont FPrevious;
+};
 
 // Runs a presenter operation for a click. Nothing may unwind through Qt's event dispatch, so a
 // failure goes to the application object, which shows it; the window stays usable.
@@ -32,7 +62,10 @@ void Guarded(TAction&& Action) noexcept
 
 TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner) : QWidget(AOwner, FrameFlags)
 {
-    setupUi(this);
+    {
+        const TApplicationFontScope Font(DesignedFont());
+        setupUi(this);
+    }
     EditFirstOp->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);

@@ -71,6 +71,14 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
     EXPECT_EQ(Window.font().pointSize(), 8);
 }
 
+TEST(CalculatorWindowFont, LeavesTheApplicationFontAsItWas)
+{
+    const QFont Before = QApplication::font();
+    const TfrmCalculatorView Window;
+    EXPECT_EQ(QApplication::font(), Before) << "menus and the error box keep the system's font";
+    EXPECT_EQ(Window.font().family(), QStringLiteral("Tahoma"));
+}
+
 TEST_F(CalculatorWindow, CarriesCaptionsAndAccessibleNames)
 {
     EXPECT_EQ(Button("Button1")->text(), QStringLiteral("Do Calc"));
