@@ -28,23 +28,23 @@ QFont DesignedFont()
     return Font;
 }
 
-// Makes Font the application's font for its lifetime, then puts the previous one back. A new
-// edit box lays out its text once in the application's font before it takes its window's; with
-// the two the same, that first layout finds the window's font already loaded instead of
-// matching and loading one that no control shows.
-class TApplicationFontScope {
-public:
-    explicit TApplicationFontScope(const QFont& Font) : FPrevious(QGuiApplication::font())
-    {
-        QGuiApplication::setFont(Font);
+// Runs Action with Font as the application's font, then puts the previous one back. A new edit
+// box lays out its text once in the application's font before it takes its window's; with the
+// two the same, that first layout finds the window's font already loaded instead of matching
+// and loading one that no control shows.
+template <class TAction>
+void WithApplicationFont(const QFont& Font, TAction&& Action)
+{
+    const QFont Previous = QGuiApplication::font();
+    QGuiApplication::setFont(Font);
+    try {
+        Action();
+    } catch (...) {
+        QGuiApplication::setFont(Previous);
+        throw;
     }
-    ~TApplicationFontScope() { QGuiApplication::setFont(FPrevious); }
-    TApplicationFontScope(const TApplicationFontScope&) = delete;
-    TApplicationFontScope& operator=(const TApplicationFontScope&) = delete;
-
-private:
-    const QFont FPrevious;
-};
+    QGuiApplication::setFont(Previous);
+}
 
 // Runs a presenter operation for a click. Nothing may unwind through Qt's event dispatch, so a
 // failure goes to the application object, which shows it; the window stays usable.
@@ -62,10 +62,7 @@ void Guarded(TAction&& Action) noexcept
 
 TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner) : QWidget(AOwner, FrameFlags)
 {
-    {
-        const TApplicationFontScope Font(DesignedFont());
-        setupUi(this);
-    }
+    WithApplicationFont(DesignedFont(), [this] { setupUi(this); });
     EditFirstOp->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);
