@@ -113,8 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     static char* Argv[] = {Name, nullptr};
     static QApplication Application(Argc, Argv);
     Triad = new TTriad;
-    Triad->Presenter =
-        Make<TCalculatorPresenter>(Query<ICalculatorView>(&Triad->Window), Make<TCalculatorService>());
+    Triad->Presenter = Make<TCalculatorPresenter>(Query<ICalculatorView>(&Triad->Window), Make<TCalculatorService>());
     Triad->First = Find<QLineEdit>(Triad->Window, "EditFirstOp");
     Triad->Second = Find<QLineEdit>(Triad->Window, "EditSecondOp");
     Triad->Result = Find<QLineEdit>(Triad->Window, "EditResult");
