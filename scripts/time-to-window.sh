@@ -2,7 +2,8 @@
 # Time-to-window and resident memory of Quenby against the floor window (bench/window: the same
 # controls in a bare Qt Widgets window), measured interleaved under one Xvfb and one session bus.
 # Prints each round and then the median ratios Quenby / floor; goals: time <= 1.05, RSS <= 1.10.
-#   scripts/time-to-window.sh [ROUNDS]        default 21 rounds after 3 warm-up rounds
+#   scripts/time-to-window.sh [ROUNDS]        default 61 rounds after 3 warm-up rounds
+# (single rounds on a loaded machine scatter by a quarter either way; fewer rounds move the median)
 # Builds the default preset first; QUENBY_BUILD=DIR measures an already built tree instead.
 # Uses the time-to-window tool of the shared tools folder beside the repository
 # (../shared/tools/time-to-window); without it the script says so and exits 0.
@@ -11,7 +12,7 @@
 # been closed again, which does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-21}
+rounds=${1:-61}
 warmups=3
 
 tool=
