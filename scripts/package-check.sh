@@ -62,13 +62,14 @@ symbols=$(nm -D "$program")
 grep -q __stack_chk_fail <<<"$symbols" || fail "the program has no stack protector"
 grep -q -E '__[a-z]+_chk' <<<"$symbols" || fail "the program calls no fortified function"
 echo "package-check: hardening: PIE, RELRO, BIND_NOW, stack protector, fortified calls"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [[ -s $root/display ]] && break
     sleep 0.1
 done
+display=:$(head -n1 "$root/display")
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$root/quenby.log" 2>&1 &
 quenby=$!
 shown=no
