@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "gui/QtText.h"
 #include "runtime/Exception.h"
 
 #include <QIcon>
@@ -19,7 +20,7 @@ constexpr qsizetype IconBytes = qsizetype{IconSize} * IconSize * 4;
 QString MessageOf(const std::exception& Failure)
 {
     if (const auto* Own = dynamic_cast<const Exception*>(&Failure)) {
-        return QString::fromStdU16String(Own->Message());
+        return ToQString(Own->Message());
     }
     return QString::fromUtf8(Failure.what());
 }

@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 #include "gui/EditIntf.h"
+#include "gui/QtText.h"
 #include "gui/SelectableListIntf.h"
 
 #include <QCloseEvent>
@@ -92,19 +93,19 @@ std::u16string TfrmCalculatorView::SecondOperand() { return EditSecondOp->text()
 
 void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value)
 {
-    EditFirstOp->setText(QString::fromStdU16String(Value));
+    EditFirstOp->setText(ToQString(Value));
 }
 
 void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value)
 {
-    EditSecondOp->setText(QString::fromStdU16String(Value));
+    EditSecondOp->setText(ToQString(Value));
 }
 
 Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
 
 void TfrmCalculatorView::SetCalcResult(const std::u16string& Value)
 {
-    EditResult->setText(QString::fromStdU16String(Value));
+    EditResult->setText(ToQString(Value));
 }
 
 void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { EditResult->setReadOnly(Value); }

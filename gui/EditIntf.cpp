@@ -1,5 +1,6 @@
 #include "EditIntf.h"
 
+#include "gui/QtText.h"
 #include "runtime/Conversions.h"
 #include "runtime/FailureKinds.h"
 
@@ -24,7 +25,7 @@ TGUIEdit::TGUIEdit(QLineEdit* AEdit) : FEdit(AEdit) {}
 
 void TGUIEdit::SetText(const std::u16string& Text)
 {
-    FEdit->setText(QString::fromStdU16String(Text));
+    FEdit->setText(ToQString(Text));
     // A text longer than the box is shown from its start, not scrolled to its end.
     FEdit->setCursorPosition(0);
 }

@@ -1,5 +1,6 @@
 #include "SelectableListIntf.h"
 
+#include "gui/QtText.h"
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ Ref<ISSKeyValue> TGUISelectableList::GetSelected()
 void TGUISelectableList::AddPair(const std::u16string& Key, const std::u16string& Value)
 {
     Ref<ISSKeyValue> Pair = TSSKeyValue::CreateNew(Key, Value);
-    const QString Shown = QString::fromStdU16String(Pair->GetValue());
+    const QString Shown = ToQString(Pair->GetValue());
     FKeysValues.push_back(std::move(Pair));
     // A combo box selects its first entry when it gains one; adding never changes the selection.
     const int Selected = FCustomList->currentIndex();
