@@ -12,6 +12,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/CalculatorViewU.h"
+#include "gui/QtText.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
 
@@ -138,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 
     FormatSettings().DecimalSeparator = Separator;
     Triad->Operators->setCurrentIndex(static_cast<int>(Data[0] & 3U));
-    Triad->First->setText(QStringView(FirstText).toString());
-    Triad->Second->setText(QStringView(SecondText).toString());
+    Triad->First->setText(ToQString(FirstText));
+    Triad->Second->setText(ToQString(SecondText));
     const QString ResultBefore = Triad->Result->text();
     Triad->DoCalc->click();
 

@@ -5,6 +5,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/CalculatorViewU.h"
+#include "gui/QtText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,9 +61,8 @@ protected:
 
     void Calculate(const std::u16string& A, const std::u16string& B)
     {
-        // Not QString::fromStdU16String: that reads a leading U+FEFF or U+FFFE as a byte order mark.
-        First->setText(QStringView(A).toString());
-        Second->setText(QStringView(B).toString());
+        First->setText(ToQString(A));
+        Second->setText(ToQString(B));
         Control<QPushButton>(Window, "Button1")->click();
     }
 

@@ -1,8 +1,7 @@
 // Every UTF-16 code unit crosses into the widgets and back unchanged, through each operation of
 // the window and its adapters that hands text to Qt: lone surrogates, NULs, and the two code
-// units a UTF-16 decoder would take for a byte order mark when they come first. (Qt's
-// QString::fromStdU16String is such a decoder: it drops a leading U+FEFF and byte-swaps the whole
-// text after a leading U+FFFE. QStringView(Text).toString() copies the code units as they are.)
+// units a UTF-16 decoder would take for a byte order mark when they come first (Qt's
+// QString::fromStdU16String drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE).
 #include "tests/gui/GuiTestSupport.h"
 
 #include "gui/CalculatorViewU.h"
