@@ -87,9 +87,9 @@ void TCalculatorPresenter::DoCalc()
             FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoDiff(First, Second)));
             break;
         default:
-            FCalculatorView->SetCalcResult(
-                FloatToStrFixed(FCalculatorService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)),
-                                QuotientPrecision, QuotientDecimals));
+            FCalculatorView->SetCalcResult(FloatToStrFixed(
+                FCalculatorService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)),
+                QuotientPrecision, QuotientDecimals));
             break;
         }
         FCalculatorView->Error()->SetVisible(false);

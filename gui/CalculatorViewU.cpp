@@ -91,22 +91,13 @@ std::u16string TfrmCalculatorView::FirstOperand() { return EditFirstOp->text().t
 
 std::u16string TfrmCalculatorView::SecondOperand() { return EditSecondOp->text().toStdU16String(); }
 
-void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value)
-{
-    EditFirstOp->setText(ToQString(Value));
-}
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { EditFirstOp->setText(ToQString(Value)); }
 
-void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value)
-{
-    EditSecondOp->setText(ToQString(Value));
-}
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { EditSecondOp->setText(ToQString(Value)); }
 
 Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
 
-void TfrmCalculatorView::SetCalcResult(const std::u16string& Value)
-{
-    EditResult->setText(ToQString(Value));
-}
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { EditResult->setText(ToQString(Value)); }
 
 void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { EditResult->setReadOnly(Value); }
 

@@ -2,8 +2,8 @@
 
 #include "Utf.h"
 
+#include <clocale>
 #include <langinfo.h>
-#include <locale.h>
 
 #include <string>
 

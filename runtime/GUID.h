@@ -22,8 +22,8 @@ struct TGUID {
     static constexpr TGUID Parse(const char* Text, std::size_t Length)
     {
         constexpr std::size_t BracedLength = 38;
-        if (Length != BracedLength || Text[0] != '{' || Text[37] != '}' || Text[9] != '-' ||
-            Text[14] != '-' || Text[19] != '-' || Text[24] != '-') {
+        if (Length != BracedLength || Text[0] != '{' || Text[37] != '}' || Text[9] != '-' || Text[14] != '-' ||
+            Text[19] != '-' || Text[24] != '-') {
             throw "malformed GUID text";
         }
         TGUID Result;
@@ -64,10 +64,7 @@ private:
 };
 
 inline namespace literals {
-consteval TGUID operator""_guid(const char* Text, std::size_t Length)
-{
-    return TGUID::Parse(Text, Length);
-}
+consteval TGUID operator""_guid(const char* Text, std::size_t Length) { return TGUID::Parse(Text, Length); }
 } // namespace literals
 
 } // namespace quenby

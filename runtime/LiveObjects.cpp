@@ -34,7 +34,7 @@ TLiveObjects::TCounter& TLiveObjects::CounterFor(const std::type_info& Type)
             return Counter;
         }
     }
-    Counters().push_back({&Type, TCounter{Demangle(Type.name()), 0}});
+    Counters().emplace_back(&Type, TCounter{Demangle(Type.name()), 0});
     return Counters().back().second;
 }
 

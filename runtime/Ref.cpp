@@ -1,6 +1,6 @@
 // Ref.h raises through here, so that every user of a reference need not see the failure kinds.
-#include "FailureKinds.h"
 #include "Ref.h"
+#include "FailureKinds.h"
 #include "Utf.h"
 
 namespace quenby {

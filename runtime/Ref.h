@@ -71,6 +71,8 @@ public:
     Ref(Ref&& Other) noexcept : FRaw(std::exchange(Other.FRaw, nullptr)) {}
 
     // A reference to a derived contract or class converts to one of its base contract.
+    // (clang-format 14 would split noexcept from a constrained constructor's declaration.)
+    // clang-format off
     template <class U>
         requires(std::is_convertible_v<U*, I*>)
     Ref(const Ref<U>& Other) noexcept : Ref(static_cast<I*>(Other.Get()))
@@ -81,6 +83,7 @@ public:
     Ref(Ref<U>&& Other) noexcept : FRaw(Other.Detach())
     {
     }
+    // clang-format on
 
     Ref& operator=(Ref Other) noexcept
     {
