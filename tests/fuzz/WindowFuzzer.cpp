@@ -9,17 +9,12 @@
 #include "IntegerReference.h"
 #include "QuotientReference.h"
 
-#include "calculator/CalculatorPresenterU.h"
-#include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
-#include "gui/QtText.h"
+#include "tests/hardening/HardeningSupport.h"
+
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -34,28 +29,7 @@ namespace {
 using namespace quenby;
 using quenby::fuzz::Fail;
 
-struct TTriad {
-    TfrmCalculatorView Window;
-    Ref<ICalculatorPresenter> Presenter;
-    QLineEdit* First = nullptr;
-    QLineEdit* Second = nullptr;
-    QLineEdit* Result = nullptr;
-    QLineEdit* ErrorLine = nullptr;
-    QComboBox* Operators = nullptr;
-    QPushButton* DoCalc = nullptr;
-};
-
-TTriad* Triad = nullptr;
-
-template <class TControl>
-TControl* Find(const QWidget& Window, const char* Name)
-{
-    auto* Control = Window.findChild<TControl*>(QString::fromLatin1(Name));
-    if (Control == nullptr) {
-        Fail("the window lacks a control");
-    }
-    return Control;
-}
+test::TRealTriad* Triad = nullptr;
 
 std::u16string Widen(const std::string& Narrow) { return {Narrow.begin(), Narrow.end()}; }
 
@@ -113,14 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     static char Name[] = "WindowFuzzer";
     static char* Argv[] = {Name, nullptr};
     static QApplication Application(Argc, Argv);
-    Triad = new TTriad;
-    Triad->Presenter = Make<TCalculatorPresenter>(Query<ICalculatorView>(&Triad->Window), Make<TCalculatorService>());
-    Triad->First = Find<QLineEdit>(Triad->Window, "EditFirstOp");
-    Triad->Second = Find<QLineEdit>(Triad->Window, "EditSecondOp");
-    Triad->Result = Find<QLineEdit>(Triad->Window, "EditResult");
-    Triad->ErrorLine = Find<QLineEdit>(Triad->Window, "EditError");
-    Triad->Operators = Find<QComboBox>(Triad->Window, "ComboOperators");
-    Triad->DoCalc = Find<QPushButton>(Triad->Window, "Button1");
+    Triad = new test::TRealTriad;
     Triad->Window.show();
     return 0;
 }
@@ -139,10 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 
     FormatSettings().DecimalSeparator = Separator;
     Triad->Operators->setCurrentIndex(static_cast<int>(Data[0] & 3U));
-    Triad->First->setText(ToQString(FirstText));
-    Triad->Second->setText(ToQString(SecondText));
     const QString ResultBefore = Triad->Result->text();
-    Triad->DoCalc->click();
+    Triad->Calculate(FirstText, SecondText);
 
     const TOutcome Outcome = Expected(FirstText, Operator, SecondText, Separator);
     if (Outcome.Result) {

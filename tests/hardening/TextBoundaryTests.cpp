@@ -2,31 +2,21 @@
 // the window and its adapters that hands text to Qt: lone surrogates, NULs, and the two code
 // units a UTF-16 decoder would take for a byte order mark when they come first (Qt's
 // QString::fromStdU16String drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE).
+#include "HardeningSupport.h"
+
 #include "tests/gui/GuiTestSupport.h"
-
-#include "gui/CalculatorViewU.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace quenby {
 namespace {
 
 using test::Control;
+using test::TNamedText;
 
-struct TOddText {
-    const char* Name;
-    std::u16string Text;
-};
-
-void PrintTo(const TOddText& Case, std::ostream* Out) { *Out << Case.Name; }
-
-class TextBoundary : public ::testing::TestWithParam<TOddText> {
+class TextBoundary : public ::testing::TestWithParam<TNamedText> {
 protected:
     TfrmCalculatorView Window;
     const Ref<ICalculatorView> View = Query<ICalculatorView>(&Window);
@@ -64,11 +54,11 @@ TEST_P(TextBoundary, OperatorListShowsThePairsValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextBoundary,
-                         ::testing::Values(TOddText{"LeadingByteOrderMark", u"\uFEFF12"},
-                                           TOddText{"LeadingReversedByteOrderMark", u"\uFFFE12"},
-                                           TOddText{"LoneSurrogates",
-                                                    std::u16string{char16_t(0xDC00), u'1', char16_t(0xD800)}},
-                                           TOddText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}}),
+                         ::testing::Values(TNamedText{"LeadingByteOrderMark", u"\uFEFF12"},
+                                           TNamedText{"LeadingReversedByteOrderMark", u"\uFFFE12"},
+                                           TNamedText{"LoneSurrogates",
+                                                      std::u16string{char16_t(0xDC00), u'1', char16_t(0xD800)}},
+                                           TNamedText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
