@@ -17,17 +17,7 @@ if ! command -v Xvfb >/dev/null; then
     exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/x-session.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -35,20 +25,8 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and names it on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+x_session 1024x768x24 wm || fail "Xvfb did not start"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
 
 app=
 start() {
