@@ -28,10 +28,10 @@ int HexDigit(char16_t C) noexcept
     return -1;
 }
 
-bool IsDigit(char16_t C) noexcept { return C >= u'0' && C <= u'9'; }
-
 // The digit's value, or more than 9 for any other character.
 uint32_t DecimalDigit(char16_t C) noexcept { return static_cast<uint32_t>(C) - uint32_t{u'0'}; }
+
+bool IsDigit(char16_t C) noexcept { return DecimalDigit(C) <= 9; }
 
 std::u16string Widen(std::string_view Ascii) { return {Ascii.begin(), Ascii.end()}; }
 
@@ -144,7 +144,7 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
 
     uint32_t Magnitude = 0;
     const bool ZeroX = *Char == u'0' && End - Char > 1 && (Char[1] == u'x' || Char[1] == u'X');
-    if (DecimalDigit(*Char) <= 9 && !ZeroX) {
+    if (IsDigit(*Char) && !ZeroX) {
         // Past the leading zeros, more than ten digits are out of range whatever they are, and ten
         // fit in 64 bits: the range is checked once, at the end.
         while (End - Char > 1 && *Char == u'0') {

@@ -15,14 +15,8 @@ cd "$(dirname "$0")/.."
 rounds=${1:-61}
 warmups=3
 
-tool=
-for candidate in ../shared/tools/time-to-window/time-to-window.sh /work/shared/tools/time-to-window/time-to-window.sh; do
-    if [[ -x $candidate ]]; then
-        tool=$(cd "$(dirname "$candidate")" && pwd)/$(basename "$candidate")
-        break
-    fi
-done
-if [[ -z $tool ]]; then
+tool=$PWD/../shared/tools/time-to-window/time-to-window.sh
+if [[ ! -x $tool ]]; then
     echo "time-to-window: ../shared/tools/time-to-window is not there; nothing measured"
     exit 0
 fi
