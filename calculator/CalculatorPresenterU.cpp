@@ -1,11 +1,9 @@
 #include "CalculatorPresenterU.h"
 
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
+#include "calculator/TriadWindow.h"
 #include "runtime/Conversions.h"
 #include "runtime/FailureKinds.h"
-
-#include <memory>
 
 namespace quenby {
 
@@ -105,7 +103,7 @@ void TCalculatorPresenter::OpenAnotherTriad()
     // Declared before the window so that it is released after the window has been destroyed,
     // whether the window closed normally or something failed while it was built or shown.
     Ref<ICalculatorPresenter> Presenter;
-    const auto Window = std::make_unique<TfrmCalculatorView>(nullptr);
+    const TTriadWindow Window = CreateTriadWindow(*FCalculatorView);
     Presenter = Make<TCalculatorPresenter>(Ref<ICalculatorView>(Window.get()), Make<TCalculatorService>());
     Window->ShowModal();
 }

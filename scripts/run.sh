@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default --target Quenby
-exec build/default/gui/Quenby
+exec build/default/gui/qt/Quenby

@@ -15,7 +15,7 @@ fi
 source scripts/x-session.sh
 x_session 640x400x24 wm
 
-"$build/gui/Quenby" >/dev/null 2>&1 &
+"$build/gui/qt/Quenby" >/dev/null 2>&1 &
 pids+=($!)
 window=$("$build/tests/system/XProbe" wait Quenby 20000)
 sleep 0.5

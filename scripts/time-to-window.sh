@@ -27,7 +27,7 @@ if [[ -z $build ]]; then
     cmake --build --preset default --target Quenby FloorWindow XProbe >/dev/null
     build=build/default
 fi
-quenby=$build/gui/Quenby
+quenby=$build/gui/qt/Quenby
 floor=$build/bench/window/FloorWindow
 probe=$build/tests/system/XProbe
 

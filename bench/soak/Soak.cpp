@@ -7,7 +7,7 @@
 //   QuenbySoak [clicks] [rounds]        (defaults: 1000000 and 5)
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
+#include "gui/qt/CalculatorViewU.h"
 #include "runtime/LiveObjects.h"
 
 #include <QApplication>

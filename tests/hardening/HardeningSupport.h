@@ -4,8 +4,8 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
-#include "gui/QtText.h"
+#include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/QtText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

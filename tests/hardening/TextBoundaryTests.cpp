@@ -4,7 +4,7 @@
 // QString::fromStdU16String drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE).
 #include "HardeningSupport.h"
 
-#include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/qt/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A program that leaks on purpose, to show that the leak report speaks when something is left:
 // one counted service and one calculator window are never freed. Run it under a debugger.
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
-#include "gui/LeakReport.h"
+#include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/LeakReport.h"
 
 #include <QApplication>
 

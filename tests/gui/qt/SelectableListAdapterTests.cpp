@@ -1,6 +1,6 @@
 // TGUISelectableList over a real QComboBox: pairs linked to entries by position, lookups by key
 // and by shown text, the selection held by the control, and pairs that outlive Clear.
-#include "gui/SelectableListIntf.h"
+#include "gui/qt/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Widget tests need the application object before any widget exists; the program's own one is
 // used, so failures that reach it are shown the way Quenby shows them.
-#include "gui/Application.h"
+#include "gui/qt/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
+#include "gui/qt/CalculatorViewU.h"
 #include "runtime/FormatSettings.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
+#include "gui/qt/CalculatorViewU.h"
 
 #include <QComboBox>
 #include <QLineEdit>

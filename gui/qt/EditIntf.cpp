@@ -1,6 +1,6 @@
 #include "EditIntf.h"
 
-#include "gui/QtText.h"
+#include "gui/qt/QtText.h"
 #include "runtime/Conversions.h"
 #include "runtime/FailureKinds.h"
 

@@ -2,8 +2,8 @@
 // its run, and the safety net that shows failures escaping an event handler.
 #include "GuiTestSupport.h"
 
-#include "gui/Application.h"
-#include "gui/CalculatorViewU.h"
+#include "gui/qt/Application.h"
+#include "gui/qt/CalculatorViewU.h"
 #include "runtime/Exception.h"
 
 #include <QImage>

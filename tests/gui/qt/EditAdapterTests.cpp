@@ -1,6 +1,6 @@
 // TGUIEdit over a real QLineEdit: the four number readers and their messages, the writer, and
 // that the adapter leaves the control as it finds it.
-#include "gui/EditIntf.h"
+#include "gui/qt/EditIntf.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 

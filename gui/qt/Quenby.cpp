@@ -3,9 +3,9 @@
 // it the service, then the leak report.
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/Application.h"
-#include "gui/CalculatorViewU.h"
-#include "gui/LeakReport.h"
+#include "gui/qt/Application.h"
+#include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/LeakReport.h"
 
 #include <exception>
 #include <iostream>

@@ -5,9 +5,9 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/CalculatorViewU.h"
-#include "gui/EditIntf.h"
-#include "gui/SelectableListIntf.h"
+#include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/EditIntf.h"
+#include "gui/qt/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "CalculatorViewU.h"
 
-#include "gui/Application.h"
-#include "gui/EditIntf.h"
-#include "gui/QtText.h"
-#include "gui/SelectableListIntf.h"
+#include "gui/qt/Application.h"
+#include "gui/qt/EditIntf.h"
+#include "gui/qt/QtText.h"
+#include "gui/qt/SelectableListIntf.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "gui/QtText.h"
+#include "gui/qt/QtText.h"
 #include "runtime/Exception.h"
 
 #include <QIcon>

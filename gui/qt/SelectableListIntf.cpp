@@ -1,6 +1,6 @@
 #include "SelectableListIntf.h"
 
-#include "gui/QtText.h"
+#include "gui/qt/QtText.h"
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>
