@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     libgtest-dev
     fonts-dejavu-core
 )
@@ -17,6 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
         libgmock-dev libbenchmark-dev
         xvfb xauth x11-utils openbox imagemagick gdb libx11-dev
         at-spi2-core python3-pyatspi dbus-x11
+        weston libweston-10-dev
         dpkg-dev lintian file gcovr locales
     )
 fi

@@ -28,6 +28,9 @@ lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports er
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package-check: Depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "Depends lacks the Qt and C libraries"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "package-check: Recommends: $recommends"
+[[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks Qt's Wayland plugin"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for wanted in './usr/bin/Quenby' './usr/share/applications/.*\.desktop' './usr/share/metainfo/.*\.xml' \
