@@ -2,6 +2,7 @@
 
 #include "verification/ChildReporter.h"
 #include "verification/GUITestRunner.h"
+#include "verification/RunnerSettings.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int RunAsChild(int argc, char** argv)
     Args.insert(Args.end(), argv + 2, argv + argc);
     Args.push_back(nullptr);
     int ArgCount = static_cast<int>(Args.size()) - 1;
+    IgnoreGoogleTestEnvironment();
     testing::InitGoogleTest(&ArgCount, Args.data());
     testing::TestEventListeners& Listeners = testing::UnitTest::GetInstance()->listeners();
     const std::unique_ptr<testing::TestEventListener> Printer(Listeners.Release(Listeners.default_result_printer()));

@@ -109,6 +109,7 @@ void TGUITestRunner::StartRun(bool CheckedOnly)
         }
     }
     FTotals = {};
+    FChosen = Count;
     FUi->Report->clear();
     FUi->Progress->setRange(0, Count);
     FUi->Progress->setValue(0);
@@ -203,6 +204,10 @@ void TGUITestRunner::EndRun(const QString& Problem)
         EndTest(TRunnerEvent::TOutcome::Error);
     } else if (!Problem.isEmpty()) {
         FUi->Report->appendPlainText(Problem);
+        ShowFailed(true);
+    } else if (FTotals.Run != FChosen) {
+        // Tests that never ran proved nothing: the run is no success.
+        FUi->Report->appendPlainText(tr("%1 of the %2 chosen tests ran.").arg(FTotals.Run).arg(FChosen));
         ShowFailed(true);
     }
     FRunning = false;

@@ -59,6 +59,8 @@ private:
     QProcess* FProcess;
     QElapsedTimer FClock;
     TTotals FTotals;
+    // The number of tests the current or last run was asked to run.
+    int32_t FChosen = 0;
     bool FRunning = false;
     // The test whose start has been read and whose end has not, and its failures so far.
     QTreeWidgetItem* FCurrent = nullptr;

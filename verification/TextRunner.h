@@ -3,7 +3,8 @@
 
 namespace quenby {
 
-// Never waits for input. Answers the process exit code: 1 when any test failed, 0 otherwise.
+// Never waits for input. Answers the process exit code: 1 when any test failed or no test ran,
+// 0 otherwise.
 [[nodiscard]] int RunRegisteredTestsAsText(char* Program);
 
 } // namespace quenby

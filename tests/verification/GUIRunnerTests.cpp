@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace quenby {
 namespace {
 
@@ -170,6 +174,52 @@ TEST_F(GUIRunner, ATestDuringWhichTheProgramDiesIsAnError)
     EXPECT_EQ(QStringList({QStringLiteral("passed"), QStringLiteral("error")}), Tree(Runner, 1));
     EXPECT_TRUE(Report(Runner).contains(QStringLiteral("Suite.Second: error\nThe test program crashed.")))
         << Report(Runner).toStdString();
+}
+
+TEST_F(GUIRunner, ATestThatNeverRanMakesTheRunNoSuccess)
+{
+    TGUITestRunner Runner(QStringLiteral(SHORT_RUN_TEST_PROGRAM));
+    Runner.show();
+    Click(Runner, "Run");
+    EXPECT_EQ(1, Runner.Totals().Run);
+    EXPECT_EQ(QColor(Qt::red), ProgressColour(Runner));
+    EXPECT_TRUE(Report(Runner).contains(QStringLiteral("1 of the 2 chosen tests ran.")))
+        << Report(Runner).toStdString();
+}
+
+// Sets environment variables for the runs a test starts, and removes them again.
+class TScopedEnvironment {
+public:
+    explicit TScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> Variables)
+    {
+        for (const auto& [Name, Value] : Variables) {
+            qputenv(Name, Value);
+            FNames.push_back(Name);
+        }
+    }
+    ~TScopedEnvironment()
+    {
+        for (const char* Name : FNames) {
+            qunsetenv(Name);
+        }
+    }
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+private:
+    std::vector<const char*> FNames;
+};
+
+// GoogleTest would take these from the environment the window passes on to its runs.
+TEST_F(GUIRunner, ListsAndRunsEveryTestWhateverTheEnvironmentHolds)
+{
+    const TScopedEnvironment Environment{{"GTEST_FILTER", "-*"}, {"GTEST_SHUFFLE", "1"}, {"GTEST_REPEAT", "2"}};
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    ASSERT_EQ(RegisteredTree, Tree(Runner));
+    Runner.show();
+    Click(Runner, "RunAll");
+    ExpectTotals(Runner, 9, 9, 0, 0);
+    EXPECT_EQ(QString(), Report(Runner));
 }
 
 TEST_F(GUIRunner, IsShownModally)

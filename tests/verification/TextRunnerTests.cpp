@@ -1,5 +1,6 @@
 // The text runner, run as the whole program: what it prints and the exit code it ends with.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,17 @@ struct TProgramRun {
     int ExitCode = -1;
 };
 
-// Its input stays open and empty: a program that waited for input would not end.
-TProgramRun RunProgram(const char* Program, const QStringList& Args = {})
+// Its input stays open and empty: a program that waited for input would not end. Environment
+// holds NAME=value entries added to the caller's.
+TProgramRun RunProgram(const char* Program, const QStringList& Args = {}, const QStringList& Environment = {})
 {
     QProcess Process;
     Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& Entry : Environment) {
+        Variables.insert(Entry.section(u'=', 0, 0), Entry.section(u'=', 1));
+    }
+    Process.setProcessEnvironment(Variables);
     Process.start(QString::fromUtf8(Program), Args);
     TProgramRun Result;
     if (Process.waitForFinished(RunTimeoutMs) && Process.exitStatus() == QProcess::NormalExit) {
@@ -81,6 +88,50 @@ TEST(TextRunner, ExitsOneWhenATestFails)
     EXPECT_NE(std::string::npos, Result.Output.find("[  FAILED  ] TestICalculatorService.TestDoSum")) << Result.Output;
     EXPECT_NE(std::string::npos, Result.Output.find("quenby::EConvertError: broken on purpose")) << Result.Output;
     EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 7 tests.")) << Result.Output;
+    EXPECT_EQ(1, Result.ExitCode);
+}
+
+struct TEnvironmentCase {
+    const char* Name;
+    QStringList Variables;
+};
+
+class TextRunnerEnvironment : public testing::TestWithParam<TEnvironmentCase> {};
+
+// GoogleTest would take these as settings; the verification program takes none.
+TEST_P(TextRunnerEnvironment, StillRunsEveryTestOnceInOrder)
+{
+    const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {}, GetParam().Variables);
+    ExpectAllRunInOrder(Result.Output);
+    EXPECT_EQ(9, QString::fromStdString(Result.Output).count(QStringLiteral("[ RUN      ] "))) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_EQ(0, Result.ExitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, TextRunnerEnvironment,
+    testing::Values(TEnvironmentCase{"FilterOutEverything", {"GTEST_FILTER=-*"}},
+                    TEnvironmentCase{"FilterOneSuite", {"GTEST_FILTER=TestICalculatorPresenter.*"}},
+                    TEnvironmentCase{"TestBridgeFilter", {"TESTBRIDGE_TEST_ONLY=TestICalculatorService.TestDoSum"}},
+                    TEnvironmentCase{"Shuffle", {"GTEST_SHUFFLE=1", "GTEST_RANDOM_SEED=7"}},
+                    TEnvironmentCase{"RepeatNever", {"GTEST_REPEAT=0"}},
+                    TEnvironmentCase{"RepeatTwice", {"GTEST_REPEAT=2"}},
+                    TEnvironmentCase{"Shards", {"GTEST_TOTAL_SHARDS=3", "GTEST_SHARD_INDEX=1"}},
+                    TEnvironmentCase{"Brief", {"GTEST_BRIEF=1"}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(TextRunner, FailFastFromTheEnvironmentStopsNothing)
+{
+    const TProgramRun Result = RunProgram(BROKEN_QUENBY_TESTS_CONSOLE, {}, {"GTEST_FAIL_FAST=1"});
+    ExpectAllRunInOrder(Result.Output);
+    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 7 tests.")) << Result.Output;
+    EXPECT_EQ(1, Result.ExitCode);
+}
+
+TEST(TextRunner, ARunWithNoTestIsNoSuccess)
+{
+    const TProgramRun Result = RunProgram(EMPTY_QUENBY_TESTS_CONSOLE);
+    EXPECT_NE(std::string::npos, Result.Output.find("No test ran.\n")) << Result.Output;
     EXPECT_EQ(1, Result.ExitCode);
 }
 
