@@ -5,6 +5,7 @@
 #include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -121,6 +122,12 @@ int32_t TfrmCalculatorView::ShowModal()
 
 void TfrmCalculatorView::closeEvent(QCloseEvent* Event)
 {
+    // A window below a modal one takes no input, and a request to close is input. Qt holds back
+    // an X11 window manager's request itself; a Wayland compositor's reaches the window directly.
+    if (const QWidget* Modal = QApplication::activeModalWidget(); Modal != nullptr && Modal != this) {
+        Event->ignore();
+        return;
+    }
     FModalResult = mrCancel;
     if (FModalLoop != nullptr) {
         FModalLoop->quit();

@@ -1,6 +1,7 @@
 // "Open Another MVP Triad" three levels deep, driven from timers while each modal window runs
-// its loop: every window starts fresh, keeps its own state, and takes its whole triad with it
-// when it closes, in the reverse order of opening.
+// its loop: every window starts fresh, keeps its own state, refuses to close while a window
+// above it is open, and takes its whole triad with it when it closes, in the reverse order of
+// opening.
 #include "GuiTestSupport.h"
 
 #include "calculator/CalculatorPresenterU.h"
@@ -43,6 +44,7 @@ protected:
     // that this one works on; then closes it.
     void Drive(QWidget& Window, int Depth)
     {
+        Open.push_back(&Window);
         EXPECT_EQ(Text(Window, "EditFirstOp"), QStringLiteral("0")) << "depth " << Depth;
         EXPECT_EQ(Text(Window, "EditSecondOp"), QStringLiteral("0"));
         EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText(), QStringLiteral("Add"));
@@ -62,6 +64,13 @@ protected:
             AddInWindow(Window, Depth + 10);
             EXPECT_EQ(Text(Window, "EditResult"), QString::number((Depth + 10) * 101));
         }
+        // A Wayland compositor's request to close reaches a window the way close() does.
+        for (QWidget* Below : Open) {
+            if (Below != &Window) {
+                EXPECT_FALSE(Below->close()) << "a window below depth " << Depth << " closed";
+            }
+        }
+        Open.pop_back();
         Closed.push_back(Depth);
         Window.close();
     }
@@ -74,6 +83,7 @@ protected:
         Returned.push_back(NextDepth);
     }
 
+    std::vector<QWidget*> Open;
     std::vector<int> Closed;
     std::vector<int> Returned;
 };
@@ -88,6 +98,7 @@ TEST_F(NestedTriads, EachWindowHasItsOwnTriadAndTheyCloseInReverseOrder)
         Main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
         AddInWindow(Main, 7);
+        Open.push_back(&Main);
         OpenFrom(Main, 1);
         EXPECT_EQ(Text(Main, "EditResult"), QString::number(707)) << "the main window kept its result";
         AddInWindow(Main, 2);
