@@ -1,14 +1,12 @@
 #include "Conversions.h"
 
 #include "FailureKinds.h"
+#include "Platform.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 
 namespace quenby {
 
@@ -35,17 +33,34 @@ bool IsDigit(char16_t C) noexcept { return DecimalDigit(C) <= 9; }
 
 std::u16string Widen(std::string_view Ascii) { return {Ascii.begin(), Ascii.end()}; }
 
-// Reading a decimal must not depend on whatever C locale the toolkit has installed.
-locale_t ClassicLocale()
-{
-    static const locale_t Classic = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return Classic;
-}
-
 constexpr int SignificantDigits = 18;
 
-// Exact fixed-point arithmetic on an extended value's 64-bit significand; a compiler extension.
-__extension__ using U128 = unsigned __int128;
+// A fraction 0 <= F < 1 as 128 bits, F = (High * 2^64 + Low) / 2^128: times ten, the whole part
+// that comes out is the next decimal digit and the rest stays exact. Plain 64-bit steps, so that
+// targets without a 128-bit integer (i686) take the same path at about the same speed.
+struct TFraction {
+    uint64_t High = 0;
+    uint64_t Low = 0;
+
+    // F becomes the fraction part of 10 F; answers the whole part.
+    int TimesTen() noexcept
+    {
+        // 10 F = 8 F + 2 F, word by word, carries by hand.
+        const uint64_t Low8 = Low << 3U;
+        const uint64_t NewLow = Low8 + (Low << 1U);
+        const uint64_t LowCarry = (Low >> 61U) + (Low >> 63U) + (NewLow < Low8 ? 1U : 0U);
+        const uint64_t High8 = High << 3U;
+        const uint64_t Middle = High8 + (High << 1U);
+        const uint64_t NewHigh = Middle + LowCarry;
+        const uint64_t Whole =
+            (High >> 61U) + (High >> 63U) + (Middle < High8 ? 1U : 0U) + (NewHigh < Middle ? 1U : 0U);
+        High = NewHigh;
+        Low = NewLow;
+        return static_cast<int>(Whole);
+    }
+
+    [[nodiscard]] bool IsZero() const noexcept { return (High | Low) == 0; }
+};
 
 // The nearest SignificantDigits digits of a finite Magnitude > 0, worth d0.d1d2... * 10^Exponent;
 // exact ties go to even, as the C library rounds.
@@ -54,8 +69,8 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
     int BinaryExponent = 0;
     const long double Fraction = std::frexp(Magnitude, &BinaryExponent);
     // Magnitude = Significand / 2^Shift. Below 2^64 and above 2^-61 the integer part fits in 64
-    // bits and ten times the fraction part in 128, so the digits come out exactly by integer
-    // steps; anything else is left to the library, which is exact too but slower.
+    // bits and the fraction part in 128, so the digits come out exactly by integer steps;
+    // anything else is left to the library, which is exact too but slower.
     const int Shift = 64 - BinaryExponent;
     if (Shift < 0 || Shift > 124) {
         std::array<char, 40> Buffer{};
@@ -70,14 +85,20 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
         return;
     }
     const auto Significand = static_cast<uint64_t>(std::ldexp(Fraction, 64));
-    const U128 Mask = (U128{1} << Shift) - 1;
-    U128 Rest = U128{Significand} & Mask;
+    // The fraction part's bits, moved to the top of 128.
+    TFraction Rest;
+    if (Shift > 64) {
+        Rest.High = Significand >> static_cast<unsigned>(Shift - 64);
+        Rest.Low = Significand << static_cast<unsigned>(128 - Shift);
+    } else if (Shift > 0) {
+        Rest.High = Significand << static_cast<unsigned>(64 - Shift);
+    }
 
     // One digit more than is kept, and whether anything non-zero follows it.
     std::array<char, SignificantDigits + 1> Generated{};
     std::size_t Count = 0;
     bool Sticky = false;
-    const auto Whole = static_cast<uint64_t>(U128{Significand} >> Shift);
+    const uint64_t Whole = Shift >= 64 ? 0 : Significand >> static_cast<unsigned>(Shift);
     if (Whole != 0) {
         std::array<char, 20> Buffer{};
         const char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole).ptr;
@@ -92,9 +113,7 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
     } else {
         Exponent = 0;
         while (Count == 0) {
-            Rest *= 10;
-            const auto Digit = static_cast<char>('0' + static_cast<int>(Rest >> Shift));
-            Rest &= Mask;
+            const auto Digit = static_cast<char>('0' + Rest.TimesTen());
             --Exponent;
             if (Digit != '0') {
                 Generated[Count++] = Digit;
@@ -102,11 +121,9 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
         }
     }
     while (Count < Generated.size()) {
-        Rest *= 10;
-        Generated[Count++] = static_cast<char>('0' + static_cast<int>(Rest >> Shift));
-        Rest &= Mask;
+        Generated[Count++] = static_cast<char>('0' + Rest.TimesTen());
     }
-    Sticky = Sticky || Rest != 0;
+    Sticky = Sticky || !Rest.IsZero();
 
     std::copy_n(Generated.begin(), SignificantDigits, Digits.begin());
     const char Next = Generated.back();
@@ -270,10 +287,8 @@ bool TryStrToFloat(std::u16string_view Text, long double& Value, const TFormatSe
     if (I != N) {
         return false;
     }
-    errno = 0;
-    char* End = nullptr;
-    const long double Parsed = strtold_l(Ascii.c_str(), &End, ClassicLocale());
-    if (End != Ascii.c_str() + Ascii.size() || std::isinf(Parsed)) {
+    long double Parsed = 0;
+    if (!ReadClassicExtended(Ascii, Parsed) || std::isinf(Parsed)) {
         return false;
     }
     Value = Parsed;

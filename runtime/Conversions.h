@@ -10,12 +10,14 @@
 #include "FormatSettings.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace quenby {
 
-static_assert(sizeof(long double) == 16 && __LDBL_MANT_DIG__ == 64,
+// On x86-64 and on i686 alike (stored in 16 and in 12 bytes).
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "Extended must be the x87 80-bit float with a 64-bit significand");
 
 [[nodiscard]] bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept;

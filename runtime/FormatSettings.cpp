@@ -1,27 +1,13 @@
 #include "FormatSettings.h"
 
-#include "Utf.h"
-
-#include <clocale>
-#include <langinfo.h>
-
-#include <string>
+#include "Platform.h"
 
 namespace quenby {
 
 TFormatSettings TFormatSettings::FromEnvironment()
 {
     TFormatSettings Result;
-    locale_t Locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (Locale == static_cast<locale_t>(nullptr)) {
-        return Result;
-    }
-    const char* Radix = nl_langinfo_l(RADIXCHAR, Locale);
-    if (Radix != nullptr && *Radix != '\0') {
-        const std::u16string Separator = FromUtf8(Radix);
-        Result.DecimalSeparator = Separator.front();
-    }
-    freelocale(Locale);
+    Result.DecimalSeparator = UserDecimalSeparator().value_or(u'.');
     return Result;
 }
 

@@ -8,8 +8,8 @@ namespace quenby {
 struct TFormatSettings {
     char16_t DecimalSeparator = u'.';
 
-    // The separator of the locale named by LC_ALL, LC_NUMERIC and LANG, without touching the
-    // process's own C locale.
+    // The separator of the user's regional settings: on Linux the locale named by LC_ALL,
+    // LC_NUMERIC and LANG, read without touching the process's own C locale.
     [[nodiscard]] static TFormatSettings FromEnvironment();
 };
 

@@ -19,6 +19,9 @@ if [[ "${1:-}" == "--test" ]]; then
         at-spi2-core python3-pyatspi dbus-x11
         weston libweston-10-dev
         dpkg-dev lintian file gcovr locales
+        # The Windows build: 32-bit mingw-w64, GoogleTest's sources, the installer maker, and Wine
+        # (32-bit) to run the programs.
+        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest nsis wine wine32:i386
     )
 fi
 
@@ -37,5 +40,8 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+if [[ " ${missing[*]} " == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+fi
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -2,24 +2,9 @@
 
 #include "runtime/LiveObjects.h"
 
-#include <fstream>
 #include <ostream>
-#include <string>
 
 namespace quenby {
-
-bool TLeakReport::DebuggerPresent()
-{
-    std::ifstream Status("/proc/self/status");
-    const std::string Field = "TracerPid:";
-    for (std::string Line; std::getline(Status, Line);) {
-        if (Line.compare(0, Field.size(), Field) == 0) {
-            const std::size_t Digit = Line.find_first_not_of(" \t", Field.size());
-            return Digit != std::string::npos && Line.compare(Digit, std::string::npos, "0") != 0;
-        }
-    }
-    return false;
-}
 
 bool TLeakReport::Run(std::ostream& Out) const
 {

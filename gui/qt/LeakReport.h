@@ -9,9 +9,6 @@ namespace quenby {
 
 class TLeakReport {
 public:
-    // True when a debugger traces this process (a non-zero TracerPid in /proc/self/status).
-    [[nodiscard]] static bool DebuggerPresent();
-
     explicit TLeakReport(bool Armed) noexcept : FArmed(Armed) {}
 
     // When armed, writes the live objects by class and count to Out; answers whether any were

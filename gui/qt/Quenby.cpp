@@ -6,6 +6,7 @@
 #include "gui/qt/Application.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/LeakReport.h"
+#include "runtime/Platform.h"
 
 #include <exception>
 #include <iostream>
@@ -32,7 +33,7 @@ int StartAndRun(TApplication& Application, Ref<ICalculatorPresenter>& MainPresen
 
 int main(int argc, char** argv)
 {
-    const TLeakReport LeakReport(TLeakReport::DebuggerPresent());
+    const TLeakReport LeakReport(DebuggerPresent());
     int ExitCode = 0;
     {
         TApplication Application(argc, argv);

@@ -14,9 +14,6 @@
 namespace quenby {
 namespace {
 
-// Wide enough for every exact step below; a compiler extension, hence the marker.
-__extension__ using U128 = unsigned __int128;
-
 TFormatSettings WithSeparator(char16_t Separator)
 {
     TFormatSettings Settings;
@@ -120,23 +117,38 @@ struct TBinaryQuotient {
     friend bool operator==(const TBinaryQuotient&, const TBinaryQuotient&) = default;
 };
 
+// Binary long division, one quotient bit at a time; A and B are below 2^31, so every step fits
+// in 64 bits on any target.
 TBinaryQuotient RoundedQuotient(uint64_t A, uint64_t B)
 {
-    int Shift = 0;
-    while ((U128{A} << Shift) < (U128{B} << 63)) {
+    // Scale until B <= N < 2B; then A / B = (N / B) * 2^(63 - Shift).
+    uint64_t N = A;
+    uint64_t D = B;
+    int Shift = 63;
+    for (; N < D; N <<= 1U) {
         ++Shift;
     }
-    const U128 Numerator = U128{A} << Shift;
-    U128 Q = Numerator / B;
-    const U128 Twice = 2 * (Numerator % B);
-    if (Twice > B || (Twice == B && (Q & 1) != 0)) {
-        ++Q;
-    }
-    if (Q == U128{1} << 64) {
-        Q >>= 1;
+    for (; N >= 2 * D; D <<= 1U) {
         --Shift;
     }
-    return {static_cast<uint64_t>(Q), Shift};
+    uint64_t Q = 0;
+    for (int Bit = 0; Bit < 64; ++Bit) {
+        Q <<= 1U;
+        if (N >= D) {
+            Q |= 1U;
+            N -= D;
+        }
+        N <<= 1U;
+    }
+    // N is now twice the remainder.
+    if (N > D || (N == D && (Q & 1U) != 0)) {
+        ++Q;
+        if (Q == 0) {
+            Q = uint64_t{1} << 63U;
+            --Shift;
+        }
+    }
+    return {Q, Shift};
 }
 
 TBinaryQuotient BinaryOf(long double Value)
@@ -176,9 +188,10 @@ TExactDecimal ExactDecimal(const TBinaryQuotient& Binary)
     return {Digits, static_cast<int>(Digits.size()) - Binary.Shift};
 }
 
-U128 PowerOfTen(int N)
+// Up to 10^19, which still fits.
+uint64_t PowerOfTen(int N)
 {
-    U128 Result = 1;
+    uint64_t Result = 1;
     for (int I = 0; I < N; ++I) {
         Result *= 10;
     }
@@ -215,16 +228,17 @@ std::u16string ReferenceText(int32_t A, int32_t B)
 
     // Step two: round to a multiple of 10^Unit, halves away from zero.
     const int Unit = std::max(-2, E18 + 17 - 9);
-    U128 Hundredths = 0;
+    // The quotient is below 2^31, so its hundredths fit in 64 bits.
+    uint64_t Hundredths = 0;
     if (Unit <= E18) {
         Hundredths = N18 * PowerOfTen(E18 + 2);
     } else if (Unit - E18 <= 19) {
-        const U128 Divisor = PowerOfTen(Unit - E18);
-        const U128 Kept = (N18 + Divisor / 2) / Divisor;
+        const uint64_t Divisor = PowerOfTen(Unit - E18);
+        const uint64_t Kept = (N18 + Divisor / 2) / Divisor;
         Hundredths = Kept * PowerOfTen(Unit + 2);
     }
 
-    const auto Whole = static_cast<uint64_t>(Hundredths / 100);
+    const uint64_t Whole = Hundredths / 100;
     const auto Cents = static_cast<unsigned>(Hundredths % 100);
     std::string Text = (Negative && Hundredths != 0 ? "-" : "") + std::to_string(Whole) + "." +
                        static_cast<char>('0' + Cents / 10) + static_cast<char>('0' + Cents % 10);

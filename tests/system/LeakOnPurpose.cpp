@@ -3,6 +3,7 @@
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/LeakReport.h"
+#include "runtime/Platform.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@ using namespace quenby;
 
 int main(int argc, char** argv)
 {
-    const TLeakReport LeakReport(TLeakReport::DebuggerPresent());
+    const TLeakReport LeakReport(DebuggerPresent());
     QApplication Application(argc, argv);
     // Detached: the only reference is given up without being released.
     (void)Make<TCalculatorService>().Detach();

@@ -1,0 +1,20 @@
+// What only the operating system can answer, each platform in its own source file
+// (PlatformPosix.cpp, PlatformWin32.cpp); nothing else in the program names a platform header.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quenby {
+
+// The decimal separator of the user's regional settings; empty when none is set.
+[[nodiscard]] std::optional<char16_t> UserDecimalSeparator();
+
+// Reads Text, a decimal written with a full stop, as the C library's strtold does whatever C
+// locale is installed; false when strtold stops before the end of Text.
+[[nodiscard]] bool ReadClassicExtended(const std::string& Text, long double& Value);
+
+// True when the program runs under a debugger.
+[[nodiscard]] bool DebuggerPresent();
+
+} // namespace quenby

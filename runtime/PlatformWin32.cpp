@@ -1,0 +1,39 @@
+#include "Platform.h"
+
+#include <array>
+#include <clocale>
+#include <cstdlib>
+
+#include <windows.h>
+
+namespace quenby {
+
+std::optional<char16_t> UserDecimalSeparator()
+{
+    std::array<wchar_t, LOCALE_NAME_MAX_LENGTH> Separator{};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, Separator.data(),
+                        static_cast<int>(Separator.size())) < 2) {
+        return std::nullopt;
+    }
+    return static_cast<char16_t>(Separator[0]);
+}
+
+bool ReadClassicExtended(const std::string& Text, long double& Value)
+{
+    // mingw-w64's strtold has no form that takes a locale: it reads the current C locale's
+    // decimal point, so the full stop becomes that point first.
+    std::string Local = Text;
+    const char Point = *std::localeconv()->decimal_point;
+    if (Point != '.') {
+        if (const std::size_t At = Local.find('.'); At != std::string::npos) {
+            Local[At] = Point;
+        }
+    }
+    char* End = nullptr;
+    Value = std::strtold(Local.c_str(), &End);
+    return End == Local.c_str() + Local.size();
+}
+
+bool DebuggerPresent() { return IsDebuggerPresent() != FALSE; }
+
+} // namespace quenby
