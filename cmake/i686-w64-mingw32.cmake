@@ -17,6 +17,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# An exception thrown from code that g++ moved into a function's cold part (.text.unlikely)
+# finds no handler with i686 DWARF unwinding on Windows and ends the program: no such parts.
+set(CMAKE_C_FLAGS_INIT -fno-reorder-blocks-and-partition)
+set(CMAKE_CXX_FLAGS_INIT -fno-reorder-blocks-and-partition)
 # The C and C++ run-times and winpthreads go into the program: nothing to ship beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
