@@ -1,0 +1,220 @@
+#include "CalculatorViewU.h"
+
+#include "gui/win32/Application.h"
+#include "gui/win32/CalculatorViewIds.h"
+#include "gui/win32/EditIntf.h"
+#include "gui/win32/SelectableListIntf.h"
+#include "gui/win32/Win32Text.h"
+#include "gui/win32/WindowLayout.h"
+#include "runtime/Exception.h"
+
+#include <windowsx.h>
+
+#include <vector>
+
+namespace quenby {
+
+namespace {
+
+constexpr COLORREF ErrorColour = RGB(255, 0, 0);
+// The window rectangle whose client area has the given size.
+SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
+{
+    RECT Frame{0, 0, Client.cx, Client.cy};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+// The windows of this thread that take input now, but for Except.
+BOOL CALLBACK CollectEnabled(HWND Window, LPARAM Found)
+{
+    auto& Windows = *reinterpret_cast<std::vector<HWND>*>(Found);
+    if (Window != Windows.front() && IsWindowVisible(Window) != FALSE && IsWindowEnabled(Window) != FALSE) {
+        Windows.push_back(Window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+TfrmCalculatorView::TfrmCalculatorView(HWND AOwner)
+{
+    const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
+    const int Dpi = TWindowLayout::ScreenDpi();
+    FFont = Layout.MakeFont(Dpi);
+    FErrorFont = Layout.MakeFont(Dpi, FW_BOLD);
+    Create(Layout.ClassName.c_str(), Layout.ExStyle, Layout.Style, Layout.Caption.c_str(), CW_USEDEFAULT, CW_USEDEFAULT,
+           FrameSize(TWindowLayout::Scaled(Layout.ClientSize, Dpi), Layout.Style, Layout.ExStyle), AOwner);
+    if (Handle() == nullptr) {
+        throw Exception(u"The calculator window cannot be made");
+    }
+    Layout.CreateControls(Handle(), Dpi, FFont.get());
+    const auto Control = [this](int Id) { return GetDlgItem(Handle(), Id); };
+    EditFirstOp = Control(IDC_EDITFIRSTOP);
+    EditSecondOp = Control(IDC_EDITSECONDOP);
+    ComboOperators = Control(IDC_COMBOOPERATORS);
+    Button1 = Control(IDC_BUTTON1);
+    Label2 = Control(IDC_LABEL2);
+    EditResult = Control(IDC_EDITRESULT);
+    EditError = Control(IDC_EDITERROR);
+    Button2 = Control(IDC_BUTTON2);
+    SendMessageW(EditError, WM_SETFONT, reinterpret_cast<WPARAM>(FErrorFont.get()), FALSE);
+    // No box has a limit: whatever is typed or set reaches the presenter whole.
+    for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
+        SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
+    }
+    FormCreate();
+}
+
+TfrmCalculatorView::~TfrmCalculatorView()
+{
+    // The controls go with the window first; the adapters over them and the presenter are
+    // released after, in this order. A presenter released here does not reach back into the window.
+    Destroy();
+    IError = nullptr;
+    IOperators = nullptr;
+    FPresenter = nullptr;
+}
+
+void TfrmCalculatorView::FormCreate()
+{
+    IOperators = Make<TGUISelectableList>(ComboOperators);
+    IError = Make<TGUIEdit>(EditError);
+}
+
+std::u16string TfrmCalculatorView::FirstOperand() { return ReadWindowText(EditFirstOp); }
+
+std::u16string TfrmCalculatorView::SecondOperand() { return ReadWindowText(EditSecondOp); }
+
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { WriteWindowText(EditFirstOp, Value); }
+
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { WriteWindowText(EditSecondOp, Value); }
+
+Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
+
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { WriteWindowText(EditResult, Value); }
+
+void TfrmCalculatorView::SetCalcResultReadOnly(bool Value)
+{
+    SendMessageW(EditResult, EM_SETREADONLY, Value ? TRUE : FALSE, 0);
+}
+
+Ref<IGUIEdit> TfrmCalculatorView::Error() { return IError; }
+
+void TfrmCalculatorView::SetPresenter(const Ref<ICalculatorPresenter>& APresenter) { FPresenter = APresenter; }
+
+int32_t TfrmCalculatorView::ShowModal()
+{
+    // Every other window of the program takes no input while this one is shown.
+    std::vector<HWND> Disabled{Handle()};
+    EnumThreadWindows(GetCurrentThreadId(), &CollectEnabled, reinterpret_cast<LPARAM>(&Disabled));
+    Disabled.erase(Disabled.begin());
+    for (const HWND Window : Disabled) {
+        EnableWindow(Window, FALSE);
+    }
+    FModalResult = 0;
+    FModal = true;
+    ShowWindow(Handle(), SW_SHOW);
+    SetActiveWindow(Handle());
+    MSG Message{};
+    while (FModalResult == 0) {
+        const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
+        if (Got <= 0) {
+            // The program is ending: the outer loop must see it too.
+            if (Got == 0) {
+                PostQuitMessage(static_cast<int>(Message.wParam));
+            }
+            break;
+        }
+        TApplication::Dispatch(Message);
+    }
+    FModal = false;
+    // Enabled again before this one hides, so that the window below becomes active.
+    for (const HWND Window : Disabled) {
+        EnableWindow(Window, TRUE);
+    }
+    ShowWindow(Handle(), SW_HIDE);
+    return FModalResult;
+}
+
+LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam)
+{
+    switch (Message) {
+        HANDLE_MSG(Handle(), WM_COMMAND, OnCommand);
+        HANDLE_MSG(Handle(), WM_CTLCOLOREDIT, OnCtlColor);
+        HANDLE_MSG(Handle(), WM_CTLCOLORSTATIC, OnCtlColor);
+        HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
+        HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
+    default:
+        return DefaultProc(Message, wParam, lParam);
+    }
+}
+
+void TfrmCalculatorView::HandleFailure(const std::exception& Failure) noexcept
+{
+    TApplication::HandleException(Failure);
+}
+
+// Enter and Esc arrive as IDOK and IDCANCEL; no control has those, so they do nothing.
+void TfrmCalculatorView::OnCommand(HWND /*Window*/, int Id, HWND /*Control*/, UINT Code)
+{
+    if (Code != BN_CLICKED) {
+        return;
+    }
+    if (Id == IDC_BUTTON1) {
+        Button1Click();
+    } else if (Id == IDC_BUTTON2) {
+        Button2Click();
+    }
+}
+
+HBRUSH TfrmCalculatorView::OnCtlColor(HWND Window, HDC Context, HWND Control, int Kind)
+{
+    const HBRUSH Background = Kind == CTLCOLOR_EDIT
+                                  ? FORWARD_WM_CTLCOLOREDIT(Window, Context, Control, DefWindowProcW)
+                                  : FORWARD_WM_CTLCOLORSTATIC(Window, Context, Control, DefWindowProcW);
+    if (Control == EditError) {
+        SetTextColor(Context, ErrorColour);
+    }
+    return Background;
+}
+
+// The focus comes back to the control that had it, or to the first in tab order.
+void TfrmCalculatorView::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
+{
+    if (State == WA_INACTIVE) {
+        const HWND Focus = GetFocus();
+        FFocus = Focus != nullptr && IsChild(Window, Focus) != FALSE ? Focus : nullptr;
+        return;
+    }
+    SetFocus(FFocus != nullptr ? FFocus : GetNextDlgTabItem(Window, nullptr, FALSE));
+}
+
+void TfrmCalculatorView::OnClose(HWND Window)
+{
+    FModalResult = mrCancel;
+    if (FModal) {
+        // Wakes the modal loop even when the close was sent from outside its dispatch.
+        PostMessageW(Window, WM_NULL, 0, 0);
+    } else if (!TApplication::FormClosed(Window)) {
+        ShowWindow(Window, SW_HIDE);
+    }
+}
+
+// The handlers hold their own reference, so the presenter lives through its operation. Without
+// a presenter a click does nothing. A failure goes to the application object's error box.
+void TfrmCalculatorView::Button1Click()
+{
+    if (const Ref<ICalculatorPresenter> Presenter = FPresenter) {
+        Presenter->DoCalc();
+    }
+}
+
+void TfrmCalculatorView::Button2Click()
+{
+    if (const Ref<ICalculatorPresenter> Presenter = FPresenter) {
+        Presenter->OpenAnotherTriad();
+    }
+}
+
+} // namespace quenby

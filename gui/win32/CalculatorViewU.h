@@ -1,0 +1,86 @@
+// TfrmCalculatorView: the calculator window, the passive view of one triad. It hands out the
+// raw operand texts and two widget adapters, writes the texts it is given and forwards its two
+// button clicks to its presenter. Its layout is the resource TFRMCALCULATORVIEW
+// (CalculatorViewU.rc).
+#pragma once
+
+#include "calculator/CalculatorViewIntfU.h"
+#include "gui/win32/BaseWindow.h"
+#include "gui/win32/Handles.h"
+#include "runtime/LiveObjects.h"
+#include "runtime/NoRefCountObject.h"
+
+#include <windows.h>
+
+#include <exception>
+
+namespace quenby {
+
+// Not counted: whoever creates the window destroys it, and references to its ICalculatorView
+// never keep it alive.
+class TfrmCalculatorView : public TBaseWindow<TfrmCalculatorView>, public TNoRefCount<ICalculatorView> {
+public:
+    // Builds the window and its controls from the layout, then runs FormCreate; the window is not
+    // shown yet. AOwner, when given, owns it in the system's sense: it stays above AOwner and
+    // shares its taskbar button.
+    explicit TfrmCalculatorView(HWND AOwner = nullptr);
+    ~TfrmCalculatorView() override;
+
+    // Shows the window, disables the program's other windows and runs a message loop until it
+    // closes; answers the modal result, 2 (cancel) when closed by the title bar, the system menu
+    // or Alt+F4.
+    int32_t ShowModal() override;
+
+    // The modal result of a window closed without one being chosen.
+    static constexpr int32_t mrCancel = 2;
+
+private:
+    friend TBaseWindow;
+
+    std::u16string FirstOperand() override;
+    std::u16string SecondOperand() override;
+    void SetFirstOperand(const std::u16string& Value) override;
+    void SetSecondOperand(const std::u16string& Value) override;
+    Ref<IGUISelectableList> GetOperator() override;
+    void SetCalcResult(const std::u16string& Value) override;
+    void SetCalcResultReadOnly(bool Value) override;
+    Ref<IGUIEdit> Error() override;
+    void SetPresenter(const Ref<ICalculatorPresenter>& APresenter) override;
+
+    LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
+    static void HandleFailure(const std::exception& Failure) noexcept;
+    void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
+    HBRUSH OnCtlColor(HWND Window, HDC Context, HWND Control, int Kind);
+    void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);
+    void OnClose(HWND Window);
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+    // The window's font and the error line's bold one; they outlive the controls that show them.
+    TFont FFont;
+    TFont FErrorFont;
+
+    HWND EditFirstOp = nullptr;
+    HWND EditSecondOp = nullptr;
+    HWND ComboOperators = nullptr;
+    HWND Button1 = nullptr;
+    HWND Label2 = nullptr;
+    HWND EditResult = nullptr;
+    HWND EditError = nullptr;
+    HWND Button2 = nullptr;
+
+    Ref<IGUIEdit> IError;
+    Ref<IGUISelectableList> IOperators;
+    Ref<ICalculatorPresenter> FPresenter;
+
+    // The result ShowModal answers; 0 while the window is shown.
+    int32_t FModalResult = 0;
+    bool FModal = false;
+    // The control that had the focus when the window was last deactivated.
+    HWND FFocus = nullptr;
+    TLiveObjects::TMark<TfrmCalculatorView> FLiveMark;
+};
+
+} // namespace quenby

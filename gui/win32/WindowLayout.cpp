@@ -1,0 +1,226 @@
+#include "WindowLayout.h"
+
+#include "runtime/Exception.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace quenby {
+
+namespace {
+
+[[noreturn]] void Malformed() { throw Exception(u"The window layout resource is malformed"); }
+
+// Reads a DIALOGEX template: little-endian words, texts of UTF-16 code units ending in NUL,
+// controls aligned on double words.
+class TTemplateReader {
+public:
+    TTemplateReader(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {}
+
+    std::uint16_t Word()
+    {
+        Need(2);
+        std::uint16_t Value = 0;
+        std::memcpy(&Value, FData + FAt, 2);
+        FAt += 2;
+        return Value;
+    }
+    DWORD DoubleWord()
+    {
+        Need(4);
+        DWORD Value = 0;
+        std::memcpy(&Value, FData + FAt, 4);
+        FAt += 4;
+        return Value;
+    }
+    int Short() { return static_cast<std::int16_t>(Word()); }
+    std::uint8_t Byte()
+    {
+        Need(1);
+        return FData[FAt++];
+    }
+    std::wstring Text()
+    {
+        std::wstring Value;
+        for (std::uint16_t Unit = Word(); Unit != 0; Unit = Word()) {
+            Value.push_back(static_cast<wchar_t>(Unit));
+        }
+        return Value;
+    }
+    // A text, or a number standing for one (a predefined control class, a resource id).
+    std::wstring TextOrNumber(std::uint16_t& Number)
+    {
+        Number = 0;
+        Need(2);
+        std::uint16_t First = 0;
+        std::memcpy(&First, FData + FAt, 2);
+        if (First == 0xFFFF) {
+            FAt += 2;
+            Number = Word();
+            return {};
+        }
+        return Text();
+    }
+    void Skip(std::size_t Bytes)
+    {
+        Need(Bytes);
+        FAt += Bytes;
+    }
+    void AlignToDoubleWord() { FAt = (FAt + 3U) & ~std::size_t{3}; }
+
+private:
+    void Need(std::size_t Bytes) const
+    {
+        if (FAt + Bytes > FSize) {
+            Malformed();
+        }
+    }
+
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FAt = 0;
+};
+
+// The classes a template names by number.
+std::wstring PredefinedClass(std::uint16_t Number)
+{
+    switch (Number) {
+    case 0x0080:
+        return L"Button";
+    case 0x0081:
+        return L"Edit";
+    case 0x0082:
+        return L"Static";
+    case 0x0083:
+        return L"ListBox";
+    case 0x0084:
+        return L"ScrollBar";
+    case 0x0085:
+        return L"ComboBox";
+    default:
+        Malformed();
+    }
+}
+
+// A drop-down list sizes its closed field by its font; the layout's height holds instead, and
+// the list drops below it.
+void FitDropDownList(HWND Combo, int Height)
+{
+    RECT Closed{};
+    GetWindowRect(Combo, &Closed);
+    const LRESULT Field = SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field + Height - (Closed.bottom - Closed.top));
+}
+
+// How many times its closed height a drop-down list is when it drops down.
+constexpr int DroppedHeights = 8;
+
+// The bits of a template's style that are its own (DS_...), not the window's.
+constexpr DWORD TemplateFlags = 0xFFFFU;
+
+} // namespace
+
+TWindowLayout TWindowLayout::Load(const wchar_t* Name)
+{
+    const HMODULE Module = GetModuleHandleW(nullptr);
+    const HRSRC Found = FindResourceW(Module, Name, MAKEINTRESOURCEW(5)); // RT_DIALOG
+    const HGLOBAL Loaded = Found != nullptr ? LoadResource(Module, Found) : nullptr;
+    const void* Data = Loaded != nullptr ? LockResource(Loaded) : nullptr;
+    if (Data == nullptr) {
+        throw Exception(u"The window layout resource is missing");
+    }
+    TTemplateReader Read(static_cast<const std::uint8_t*>(Data), SizeofResource(Module, Found));
+
+    TWindowLayout Layout;
+    if (Read.Word() != 1 || Read.Word() != 0xFFFF) {
+        Malformed(); // not a DIALOGEX
+    }
+    Read.DoubleWord(); // help context
+    Layout.ExStyle = Read.DoubleWord();
+    const DWORD Style = Read.DoubleWord();
+    Layout.Style = Style & ~TemplateFlags;
+    const std::uint16_t Count = Read.Word();
+    Read.Short(); // the position is left to the system
+    Read.Short();
+    Layout.ClientSize.cx = Read.Short();
+    Layout.ClientSize.cy = Read.Short();
+    std::uint16_t Number = 0;
+    Read.TextOrNumber(Number); // menu: none
+    Layout.ClassName = Read.TextOrNumber(Number);
+    Layout.Caption = Read.Text();
+    if ((Style & DS_SETFONT) != 0) {
+        Layout.FontPoints = Read.Word();
+        Layout.FontWeight = Read.Word();
+        Layout.FontItalic = Read.Byte() != 0;
+        Layout.FontCharSet = Read.Byte();
+        Layout.FontName = Read.Text();
+    }
+    for (std::uint16_t Index = 0; Index < Count; ++Index) {
+        Read.AlignToDoubleWord();
+        TControl Control;
+        Read.DoubleWord(); // help context
+        Control.ExStyle = Read.DoubleWord();
+        Control.Style = Read.DoubleWord();
+        Control.Bounds.left = Read.Short();
+        Control.Bounds.top = Read.Short();
+        Control.Bounds.right = Control.Bounds.left + Read.Short();
+        Control.Bounds.bottom = Control.Bounds.top + Read.Short();
+        Control.Id = static_cast<int>(Read.DoubleWord());
+        Control.ClassName = Read.TextOrNumber(Number);
+        if (Control.ClassName.empty()) {
+            Control.ClassName = PredefinedClass(Number);
+        }
+        Control.Text = Read.TextOrNumber(Number);
+        Read.Skip(Read.Word()); // creation data: none of ours has any
+        Layout.Controls.push_back(std::move(Control));
+    }
+    return Layout;
+}
+
+int TWindowLayout::ScreenDpi()
+{
+    const HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
+    ReleaseDC(nullptr, Screen);
+    return Dpi > 0 ? Dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
+{
+    LOGFONTW Font{};
+    Font.lfHeight = -MulDiv(FontPoints, Dpi, 72);
+    Font.lfWeight = Weight != 0 ? Weight : FontWeight;
+    Font.lfItalic = FontItalic ? TRUE : FALSE;
+    Font.lfCharSet = FontCharSet;
+    Font.lfQuality = DEFAULT_QUALITY;
+    FontName.copy(Font.lfFaceName, LF_FACESIZE - 1);
+    TFont Created(CreateFontIndirectW(&Font));
+    if (!Created) {
+        throw Exception(u"The window's font cannot be made");
+    }
+    return Created;
+}
+
+void TWindowLayout::CreateControls(HWND Parent, int Dpi, HFONT Font) const
+{
+    const HINSTANCE Module = GetModuleHandleW(nullptr);
+    for (const TControl& Control : Controls) {
+        const int Left = Scaled(Control.Bounds.left, Dpi);
+        const int Top = Scaled(Control.Bounds.top, Dpi);
+        const int Height = Scaled(Control.Bounds.bottom, Dpi) - Top;
+        const bool DropDown = CompareStringOrdinal(Control.ClassName.c_str(), -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
+        const HWND Created = CreateWindowExW(
+            Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD, Left, Top,
+            Scaled(Control.Bounds.right, Dpi) - Left, DropDown ? Height * DroppedHeights : Height, Parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module, nullptr);
+        if (Created == nullptr) {
+            throw Exception(u"A control of the window cannot be made");
+        }
+        SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        if (DropDown) {
+            FitDropDownList(Created, Height);
+        }
+    }
+}
+
+} // namespace quenby

@@ -1,0 +1,59 @@
+// TWindowLayout: a window's layout stored as a DIALOGEX resource of the program and read back as
+// data. Its numbers are pixels at 96 dpi, not dialog units, so the designed sizes hold exactly and
+// scale with the screen's density; the window builds its controls from it itself, in the
+// resource's order, which is also their tab order.
+//
+//     const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
+//     const int Dpi = TWindowLayout::ScreenDpi();
+//     ... create the window of Layout.ClassName, Layout.Style, client area Layout.Scaled(Layout.ClientSize, Dpi)
+//     Layout.CreateControls(Window, Dpi, Font.get());
+#pragma once
+
+#include "gui/win32/Handles.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace quenby {
+
+class TWindowLayout {
+public:
+    struct TControl {
+        std::wstring ClassName; // "Edit", "Button", ... as the system names its classes
+        std::wstring Text;
+        int Id = 0;
+        DWORD Style = 0;
+        DWORD ExStyle = 0;
+        RECT Bounds{}; // in the parent's client area
+    };
+
+    // Reads the layout resource Name of the program; a missing or malformed one fails with an
+    // Exception.
+    [[nodiscard]] static TWindowLayout Load(const wchar_t* Name);
+
+    // Pixels per inch of the screen, as the program sees it (it declares itself aware of it).
+    [[nodiscard]] static int ScreenDpi();
+    [[nodiscard]] static int Scaled(int Pixels, int Dpi) { return MulDiv(Pixels, Dpi, 96); }
+    [[nodiscard]] static SIZE Scaled(SIZE Size, int Dpi) { return {Scaled(Size.cx, Dpi), Scaled(Size.cy, Dpi)}; }
+
+    // The layout's font at Dpi; Weight, when given, in place of the layout's own.
+    [[nodiscard]] TFont MakeFont(int Dpi, int Weight = 0) const;
+    // Creates the controls in order as children of Parent, at Dpi, each showing Font.
+    void CreateControls(HWND Parent, int Dpi, HFONT Font) const;
+
+    std::wstring ClassName;
+    std::wstring Caption;
+    DWORD Style = 0; // window styles only; the template's own flags are left out
+    DWORD ExStyle = 0;
+    SIZE ClientSize{};
+    std::wstring FontName;
+    int FontPoints = 0;
+    int FontWeight = FW_NORMAL;
+    bool FontItalic = false;
+    BYTE FontCharSet = DEFAULT_CHARSET;
+    std::vector<TControl> Controls;
+};
+
+} // namespace quenby
