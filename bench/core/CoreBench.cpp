@@ -3,9 +3,9 @@
 // snprintf("%.2Lf"), each pair on the same inputs.
 #include "calculator/CalculatorPresenterU.h"
 #include "runtime/Conversions.h"
-#include "tests/calculator/CallLog.h"
-#include "tests/calculator/FakeCalculatorService.h"
-#include "tests/calculator/FakeCalculatorView.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeCalculatorService.h"
+#include "tests/support/FakeCalculatorView.h"
 
 #include <benchmark/benchmark.h>
 

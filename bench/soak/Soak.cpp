@@ -8,7 +8,9 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/QtText.h"
 #include "runtime/LiveObjects.h"
+#include "tests/support/qt/Controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,17 +47,6 @@ long ResidentKiB()
 
 double MiB(long KiB) { return static_cast<double>(KiB) / 1024.0; }
 
-template <class TControl>
-TControl* Find(const QWidget* Window, const char* Name)
-{
-    auto* Control = Window->findChild<TControl*>(QString::fromLatin1(Name));
-    if (Control == nullptr) {
-        std::fprintf(stderr, "soak: no control %s\n", Name);
-        std::exit(2);
-    }
-    return Control;
-}
-
 struct TCalculation {
     const char16_t* First;
     const char* Operator;
@@ -76,16 +67,16 @@ constexpr std::array<TCalculation, 8> Calculations = {{
 
 bool Clicks(QWidget& Window, long Count)
 {
-    auto* First = Find<QLineEdit>(&Window, "EditFirstOp");
-    auto* Second = Find<QLineEdit>(&Window, "EditSecondOp");
-    auto* Operators = Find<QComboBox>(&Window, "ComboOperators");
-    auto* DoCalc = Find<QPushButton>(&Window, "Button1");
+    auto* First = test::Control<QLineEdit>(Window, "EditFirstOp");
+    auto* Second = test::Control<QLineEdit>(Window, "EditSecondOp");
+    auto* Operators = test::Control<QComboBox>(Window, "ComboOperators");
+    auto* DoCalc = test::Control<QPushButton>(Window, "Button1");
     const int32_t LiveAtStart = TLiveObjects::Total();
     long Warm = 0;
     for (long I = 0; I < Count; ++I) {
         const TCalculation& Calculation = Calculations[static_cast<std::size_t>(I) % Calculations.size()];
-        First->setText(QString::fromStdU16String(Calculation.First));
-        Second->setText(QString::fromStdU16String(Calculation.Second));
+        First->setText(ToQString(Calculation.First));
+        Second->setText(ToQString(Calculation.Second));
         Operators->setCurrentIndex(Operators->findText(QString::fromLatin1(Calculation.Operator)));
         DoCalc->click();
         if (I % 1000 == 0) {
@@ -113,7 +104,7 @@ bool Clicks(QWidget& Window, long Count)
 // the first one has closed.
 void NestedTriads(QWidget& Main, int Depth)
 {
-    auto OpenFrom = [](QWidget* Window) { Find<QPushButton>(Window, "Button2")->click(); };
+    auto OpenFrom = [](QWidget* Window) { test::Control<QPushButton>(*Window, "Button2")->click(); };
     int Shown = 0;
     std::function<void()> Close = [&] {
         if (--Shown > 0) {

@@ -4,6 +4,7 @@
 #include "gui/qt/EditIntf.h"
 #include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
+#include "ui_CalculatorViewU.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,12 +63,13 @@ void Guarded(TAction&& Action) noexcept
 
 } // namespace
 
-TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner) : QWidget(AOwner, FrameFlags)
+TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner)
+    : QWidget(AOwner, FrameFlags), FUi(std::make_unique<Ui::frmCalculatorView>())
 {
-    WithApplicationFont(DesignedFont(), [this] { setupUi(this); });
-    EditFirstOp->setFocus();
-    connect(Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);
+    WithApplicationFont(DesignedFont(), [this] { FUi->setupUi(this); });
+    FUi->EditFirstOp->setFocus();
+    connect(FUi->Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
+    connect(FUi->Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);
     FormCreate();
 }
 
@@ -84,23 +86,23 @@ TfrmCalculatorView::~TfrmCalculatorView()
 
 void TfrmCalculatorView::FormCreate()
 {
-    IOperators = Make<TGUISelectableList>(ComboOperators);
-    IError = Make<TGUIEdit>(EditError);
+    IOperators = Make<TGUISelectableList>(FUi->ComboOperators);
+    IError = Make<TGUIEdit>(FUi->EditError);
 }
 
-std::u16string TfrmCalculatorView::FirstOperand() { return EditFirstOp->text().toStdU16String(); }
+std::u16string TfrmCalculatorView::FirstOperand() { return FromQString(FUi->EditFirstOp->text()); }
 
-std::u16string TfrmCalculatorView::SecondOperand() { return EditSecondOp->text().toStdU16String(); }
+std::u16string TfrmCalculatorView::SecondOperand() { return FromQString(FUi->EditSecondOp->text()); }
 
-void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { EditFirstOp->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { FUi->EditFirstOp->setText(ToQString(Value)); }
 
-void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { EditSecondOp->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { FUi->EditSecondOp->setText(ToQString(Value)); }
 
 Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
 
-void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { EditResult->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { FUi->EditResult->setText(ToQString(Value)); }
 
-void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { EditResult->setReadOnly(Value); }
+void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { FUi->EditResult->setReadOnly(Value); }
 
 Ref<IGUIEdit> TfrmCalculatorView::Error() { return IError; }
 

@@ -9,17 +9,21 @@
 
 #include <QWidget>
 
-// Generated from CalculatorViewU.ui.
-#include "ui_CalculatorViewU.h"
+#include <memory>
 
 class QCloseEvent;
 class QEventLoop;
+
+// Generated from CalculatorViewU.ui; only the window's source file sees its definition.
+namespace Ui {
+class frmCalculatorView;
+}
 
 namespace quenby {
 
 // Not counted: whoever creates the window destroys it, and references to its ICalculatorView
 // never keep it alive.
-class TfrmCalculatorView : public QWidget, public TNoRefCount<ICalculatorView>, private Ui::frmCalculatorView {
+class TfrmCalculatorView : public QWidget, public TNoRefCount<ICalculatorView> {
 public:
     // Builds the controls from the layout, then runs FormCreate. AOwner is a Qt parent (none for
     // a window of its own).
@@ -51,6 +55,8 @@ private:
     void Button1Click();
     void Button2Click();
 
+    // The controls of the layout; Qt parenting owns them, this only names them.
+    const std::unique_ptr<Ui::frmCalculatorView> FUi;
     Ref<IGUIEdit> IError;
     Ref<IGUISelectableList> IOperators;
     Ref<ICalculatorPresenter> FPresenter;

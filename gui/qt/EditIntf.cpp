@@ -30,7 +30,7 @@ void TGUIEdit::SetText(const std::u16string& Text)
     FEdit->setCursorPosition(0);
 }
 
-std::u16string TGUIEdit::GetText() { return FEdit->text().toStdU16String(); }
+std::u16string TGUIEdit::GetText() { return FromQString(FEdit->text()); }
 
 int32_t TGUIEdit::GetAsInteger()
 {

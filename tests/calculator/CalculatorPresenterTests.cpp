@@ -1,12 +1,15 @@
 // The presenter over fakes: its construction protocol and starting state, each operator, each
-// failure message, and the exact calls it makes, in order, across view, widgets and service.
+// failure message, the exact calls it makes, in order, across view, widgets and service, and the
+// life of a further triad's window.
 #include "calculator/CalculatorPresenterU.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/LiveObjects.h"
-#include "tests/calculator/CallLog.h"
-#include "tests/calculator/FakeCalculatorService.h"
-#include "tests/calculator/FakeCalculatorView.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeCalculatorService.h"
+#include "tests/support/FakeCalculatorView.h"
+#include "tests/support/FakeTriadWindows.h"
+#include "tests/support/LiveByClass.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,22 @@ namespace {
 using TCalls = std::vector<std::string>;
 
 int32_t LivePresenters() { return TLiveObjects::Live(typeid(TCalculatorPresenter)); }
+
+// What a new presenter calls while it is made over a view.
+const TCalls InitViewCalls{"View.SetPresenter(presenter)",
+                           "View.SetFirstOperand(0)",
+                           "View.SetSecondOperand(0)",
+                           "View.GetOperator",
+                           "List.Clear",
+                           "List.AddPair(+, Add)",
+                           "List.AddPair(-, Sub)",
+                           "List.AddPair(*, Mul)",
+                           "List.AddPair(/, Div)",
+                           "List.SetValue(+)",
+                           "View.SetCalcResultReadOnly(true)",
+                           "View.Error",
+                           "Edit.SetReadOnly(true)",
+                           "Edit.SetVisible(false)"};
 
 class Presenter : public ::testing::Test {
 protected:
@@ -73,11 +92,7 @@ TEST_F(Presenter, CreatorHoldsAReferenceBesideTheView)
 
 TEST_F(Presenter, StartsTheViewInItsInitialState)
 {
-    EXPECT_EQ(FLog.Calls(), (TCalls{"View.SetPresenter(presenter)", "View.SetFirstOperand(0)",
-                                    "View.SetSecondOperand(0)", "View.GetOperator", "List.Clear",
-                                    "List.AddPair(+, Add)", "List.AddPair(-, Sub)", "List.AddPair(*, Mul)",
-                                    "List.AddPair(/, Div)", "List.SetValue(+)", "View.SetCalcResultReadOnly(true)",
-                                    "View.Error", "Edit.SetReadOnly(true)", "Edit.SetVisible(false)"}));
+    EXPECT_EQ(FLog.Calls(), InitViewCalls);
     EXPECT_EQ(FView.FFirstOperand, u"0");
     EXPECT_EQ(FView.FSecondOperand, u"0");
     ASSERT_EQ(FView.FOperators.FPairs.size(), 4U);
@@ -237,6 +252,81 @@ TEST_F(Presenter, QuotientUsesTheDecimalSeparator)
     FormatSettings() = Saved;
     EXPECT_EQ(FView.FCalcResult, u"3,33");
 }
+
+// Further triads over the fake windows: their own log, so the opener's log shows that its own
+// triad is left alone.
+class AnotherTriad : public Presenter {
+protected:
+    TCallLog FWindowLog;
+    TFakeTriadWindows FWindows{FWindowLog};
+};
+
+TEST_F(AnotherTriad, MakesInitialisesShowsAndFreesItsWindow)
+{
+    const auto Before = test::LiveByClass();
+    FLog.Clear();
+    FView.FPresenter->OpenAnotherTriad();
+    TCalls Expected{"Window.Create"};
+    Expected.insert(Expected.end(), InitViewCalls.begin(), InitViewCalls.end());
+    Expected.insert(Expected.end(), {"View.ShowModal", "Window.Destroy"});
+    EXPECT_EQ(FWindowLog.Calls(), Expected);
+    EXPECT_EQ(FLog.Calls(), TCalls{});
+    EXPECT_EQ(FWindows.Open(), 0);
+    // The new presenter and its service are gone with the window.
+    EXPECT_EQ(test::LiveByClass(), Before);
+}
+
+TEST_F(AnotherTriad, ComputesOnItsOwnAndNestsClosingInReverseOrder)
+{
+    FView.FCalcResult = u"earlier";
+    std::vector<int> OpenWhenClosing;
+    FWindows.WhileShown = [this, &OpenWhenClosing](TFakeCalculatorView& Window) {
+        Window.FFirstOperand = u"1";
+        Window.FSecondOperand = u"2";
+        Window.FPresenter->DoCalc();
+        EXPECT_EQ(Window.FCalcResult, u"3");
+        if (FWindows.Open() < 3) {
+            Window.FPresenter->OpenAnotherTriad();
+        }
+        OpenWhenClosing.push_back(FWindows.Open());
+    };
+    FView.FPresenter->OpenAnotherTriad();
+    EXPECT_EQ(OpenWhenClosing, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(FWindows.Open(), 0);
+    EXPECT_EQ(FView.FCalcResult, u"earlier");
+}
+
+struct TTriadFailureCase {
+    const char* Name;
+    std::string FailingCall;
+    bool WindowMade;
+};
+
+class AnotherTriadFailure : public AnotherTriad, public ::testing::WithParamInterface<TTriadFailureCase> {};
+
+TEST_P(AnotherTriadFailure, FreesWhatItMadeAndPassesTheFailureOn)
+{
+    const TTriadFailureCase& Case = GetParam();
+    const auto Before = test::LiveByClass();
+    FLog.Clear();
+    FWindowLog.FailOn(Case.FailingCall, std::make_exception_ptr(Exception(u"planted")));
+    try {
+        FView.FPresenter->OpenAnotherTriad();
+        FAIL() << "the failure did not reach the caller";
+    } catch (const Exception& Failure) {
+        EXPECT_EQ(Failure.Message(), u"planted");
+    }
+    EXPECT_EQ(FWindowLog.Calls().back(), Case.WindowMade ? "Window.Destroy" : "Window.Create");
+    EXPECT_EQ(FWindows.Open(), 0);
+    EXPECT_EQ(test::LiveByClass(), Before);
+    EXPECT_EQ(FLog.Calls(), TCalls{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AnotherTriadFailure,
+                         ::testing::Values(TTriadFailureCase{"MakingTheWindow", "Window.Create", false},
+                                           TTriadFailureCase{"InitialisingIt", "View.Error", true},
+                                           TTriadFailureCase{"ShowingIt", "View.ShowModal", true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(PresenterConstruction, FailedInitViewTakesBackTheViewsReference)
 {

@@ -8,8 +8,9 @@
 #include "FuzzInput.h"
 #include "IntegerReference.h"
 #include "QuotientReference.h"
+#include "gui/qt/QtText.h"
 
-#include "tests/hardening/HardeningSupport.h"
+#include "tests/support/qt/RealTriad.h"
 
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
@@ -36,7 +37,7 @@ std::u16string Widen(const std::string& Narrow) { return {Narrow.begin(), Narrow
 // Shows what the window shows beside what it should, for the finding's report.
 [[noreturn]] void FailShowing(const char* What, const QString& Shown, const std::u16string& Wanted)
 {
-    std::fprintf(stderr, "shown:  %s\nwanted: %s\n", ToUtf8(Shown.toStdU16String()).c_str(), ToUtf8(Wanted).c_str());
+    std::fprintf(stderr, "shown:  %s\nwanted: %s\n", ToUtf8(FromQString(Shown)).c_str(), ToUtf8(Wanted).c_str());
     Fail(What);
 }
 
@@ -111,14 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 
     const TOutcome Outcome = Expected(FirstText, Operator, SecondText, Separator);
     if (Outcome.Result) {
-        if (Triad->Result->text().toStdU16String() != *Outcome.Result) {
+        if (FromQString(Triad->Result->text()) != *Outcome.Result) {
             FailShowing("the result box shows another result", Triad->Result->text(), *Outcome.Result);
         }
         if (!Triad->ErrorLine->isHidden()) {
             Fail("the error line stays visible after a result");
         }
     } else {
-        if (Triad->ErrorLine->isHidden() || Triad->ErrorLine->text().toStdU16String() != Outcome.Error) {
+        if (Triad->ErrorLine->isHidden() || FromQString(Triad->ErrorLine->text()) != Outcome.Error) {
             FailShowing("the error line does not show the refusal", Triad->ErrorLine->text(), Outcome.Error);
         }
         if (Triad->Result->text() != ResultBefore) {

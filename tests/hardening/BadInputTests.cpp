@@ -1,6 +1,8 @@
 // Hostile operand texts through the real window, presenter and service: each is refused with the
 // conversion's error line, quoting the text exactly, and leaves the previous result standing.
-#include "HardeningSupport.h"
+#include "gui/qt/QtText.h"
+#include "tests/support/NamedText.h"
+#include "tests/support/qt/RealTriad.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ using test::TNamedText;
 // Equal texts, or where and how they part, without printing a megabyte of either.
 ::testing::AssertionResult SameText(const QString& Shown, const std::u16string& Expected)
 {
-    const std::u16string Text = Shown.toStdU16String();
+    const std::u16string Text = FromQString(Shown);
     if (Text == Expected) {
         return ::testing::AssertionSuccess();
     }

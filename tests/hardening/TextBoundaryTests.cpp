@@ -2,9 +2,13 @@
 // the window and its adapters that hands text to Qt: lone surrogates, NULs, and the two code
 // units a UTF-16 decoder would take for a byte order mark when they come first (Qt's
 // QString::fromStdU16String drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE).
-#include "HardeningSupport.h"
+#include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/QtText.h"
+#include "tests/support/NamedText.h"
+#include "tests/support/qt/Controls.h"
 
-#include "tests/gui/qt/GuiTestSupport.h"
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -34,14 +38,14 @@ TEST_P(TextBoundary, OperandsComeBackAsSet)
 TEST_P(TextBoundary, ResultBoxShowsItAsSet)
 {
     View->SetCalcResult(Text);
-    EXPECT_EQ(Control<QLineEdit>(Window, "EditResult")->text().toStdU16String(), Text);
+    EXPECT_EQ(FromQString(Control<QLineEdit>(Window, "EditResult")->text()), Text);
 }
 
 TEST_P(TextBoundary, ErrorLineAdapterKeepsIt)
 {
     View->Error()->SetText(Text);
     EXPECT_EQ(View->Error()->GetText(), Text);
-    EXPECT_EQ(Control<QLineEdit>(Window, "EditError")->text().toStdU16String(), Text);
+    EXPECT_EQ(FromQString(Control<QLineEdit>(Window, "EditError")->text()), Text);
 }
 
 TEST_P(TextBoundary, OperatorListShowsThePairsValue)
@@ -49,7 +53,7 @@ TEST_P(TextBoundary, OperatorListShowsThePairsValue)
     const Ref<IGUISelectableList> Operators = View->GetOperator();
     Operators->AddPair(u"k", Text);
     Operators->SetValue(u"k");
-    EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText().toStdU16String(), Text);
+    EXPECT_EQ(FromQString(Control<QComboBox>(Window, "ComboOperators")->currentText()), Text);
     EXPECT_EQ(Operators->GetText(), Text);
 }
 

@@ -1,6 +1,6 @@
 // TApplication, the application object under the program: the forms it creates and destroys,
 // its run, and the safety net that shows failures escaping an event handler.
-#include "GuiTestSupport.h"
+#include "tests/support/qt/Controls.h"
 
 #include "gui/qt/Application.h"
 #include "gui/qt/CalculatorViewU.h"
@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QMessageBox>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 

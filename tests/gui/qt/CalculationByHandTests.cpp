@@ -1,6 +1,6 @@
 // Calculations the way a user makes them: typing into the real operand boxes, choosing the
 // operator in the list and clicking "Do Calc", over the real presenter and service.
-#include "GuiTestSupport.h"
+#include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <string>
 

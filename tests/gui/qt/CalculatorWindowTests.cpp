@@ -1,12 +1,14 @@
 // TfrmCalculatorView on its own and with a presenter: the layout it is built from, its view
 // operations, its keyboard, its modal showing, what it releases when destroyed, and how a
 // failure escaping a click reaches the application object's error box.
-#include "GuiTestSupport.h"
+#include "tests/support/LiveByClass.h"
+#include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/EditIntf.h"
+#include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 
@@ -16,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
@@ -146,8 +150,8 @@ class OperandTexts : public CalculatorWindow, public ::testing::WithParamInterfa
 
 TEST_P(OperandTexts, ComeBackExactlyAsTyped)
 {
-    QTest::keyClicks(Edit("EditFirstOp"), QString::fromStdU16String(GetParam()));
-    QTest::keyClicks(Edit("EditSecondOp"), QString::fromStdU16String(GetParam()));
+    QTest::keyClicks(Edit("EditFirstOp"), ToQString(GetParam()));
+    QTest::keyClicks(Edit("EditSecondOp"), ToQString(GetParam()));
     EXPECT_EQ(View->FirstOperand(), GetParam());
     EXPECT_EQ(View->SecondOperand(), GetParam());
 }
@@ -263,8 +267,7 @@ TEST_F(CalculatorWindow, FailureEscapingAClickIsShownInTheErrorBoxAndTheWindowCa
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     ASSERT_EQ(Shown.size(), 2U);
     EXPECT_EQ(Shown[0], std::make_pair(QStringLiteral("Quenby"), QStringLiteral("not a calculation failure")));
-    EXPECT_EQ(Shown[1],
-              std::make_pair(QStringLiteral("Quenby"), QString::fromStdU16String(u"Cannot open \u00abanother\u00bb")));
+    EXPECT_EQ(Shown[1], std::make_pair(QStringLiteral("Quenby"), ToQString(u"Cannot open \u00abanother\u00bb")));
 }
 
 // A window whose presenter cannot finish initialising it.

@@ -1,6 +1,7 @@
 // TGUIEdit over a real QLineEdit: the four number readers and their messages, the writer, and
 // that the adapter leaves the control as it finds it.
 #include "gui/qt/EditIntf.h"
+#include "gui/qt/QtText.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 
@@ -50,7 +51,7 @@ TEST_P(EditIntegerReaders, AgreeOnNumbersAndDifferInTheirFailures)
     } catch (const EConvertError& Failure) {
         EXPECT_EQ(Failure.Message(), u"''" + Case.Text + u"'' is not a valid integer value");
     }
-    EXPECT_EQ(Edit.text().toStdU16String(), Case.Text) << "a failed read changes nothing";
+    EXPECT_EQ(FromQString(Edit.text()), Case.Text) << "a failed read changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(

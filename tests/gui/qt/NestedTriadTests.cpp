@@ -2,7 +2,8 @@
 // its loop: every window starts fresh, keeps its own state, refuses to close while a window
 // above it is open, and takes its whole triad with it when it closes, in the reverse order of
 // opening.
-#include "GuiTestSupport.h"
+#include "tests/support/LiveByClass.h"
+#include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -1,12 +1,15 @@
 // TFakeCalculatorView: an ICalculatorView without a window. It keeps what a window would show in
-// public fields, owns a fake operator list and error box, and logs every call.
+// public fields, owns a fake operator list and error box, and logs every call. Showing it modally
+// runs FWhileShown, what a user does in the window before closing it.
 #pragma once
 
 #include "calculator/CalculatorViewIntfU.h"
 #include "runtime/NoRefCountObject.h"
-#include "tests/calculator/CallLog.h"
-#include "tests/calculator/FakeEdit.h"
-#include "tests/calculator/FakeSelectableList.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeEdit.h"
+#include "tests/support/FakeSelectableList.h"
+
+#include <functional>
 
 namespace quenby {
 
@@ -62,6 +65,10 @@ public:
     int32_t ShowModal() override
     {
         FLog.Add("View.ShowModal");
+        if (FWhileShown) {
+            FWhileShown();
+        }
+        // Closed by its title bar: cancel.
         return 2;
     }
 
@@ -71,6 +78,7 @@ public:
     bool FCalcResultReadOnly = false;
     TFakeSelectableList FOperators;
     TFakeEdit FErrorBox;
+    std::function<void()> FWhileShown;
     // Last, so that the presenter goes before the list and the box it may still name.
     Ref<ICalculatorPresenter> FPresenter;
 

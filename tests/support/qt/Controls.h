@@ -1,26 +1,27 @@
-// Helpers shared by the widget tests: reaching a window's controls by object name, driving
-// modal windows from timers, and the live-object counts of one triad.
+// Reaching a window's controls by object name and driving modal windows from timers, for the
+// tests and the soak that work through real widgets.
 #pragma once
 
-#include "runtime/LiveObjects.h"
-
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <map>
+#include <stdexcept>
 #include <string>
 
 namespace quenby::test {
 
+// The control of type TControl named Name inside Window; a window without it is a broken test
+// set-up, so that raises instead of handing back a null pointer.
 template <class TControl>
 TControl* Control(const QWidget& Window, const char* Name)
 {
     auto* Found = Window.findChild<TControl*>(QString::fromLatin1(Name));
-    EXPECT_NE(Found, nullptr) << "no control " << Name;
+    if (Found == nullptr) {
+        throw std::logic_error(std::string("the window has no control ") + Name);
+    }
     return Found;
 }
 
@@ -39,16 +40,6 @@ inline void WhenModalShown(const QWidget* Below, std::function<void(QWidget&)> A
         }
     });
     Poll->start();
-}
-
-// The live objects of the classes a triad is made of, by class.
-inline std::map<std::string, int32_t> LiveByClass()
-{
-    std::map<std::string, int32_t> Result;
-    for (const auto& [ClassName, Count] : TLiveObjects::Snapshot()) {
-        Result[ClassName] = Count;
-    }
-    return Result;
 }
 
 } // namespace quenby::test

@@ -4,7 +4,7 @@
 
 #include "calculator/CalculatorServiceU.h"
 #include "runtime/NoRefCountObject.h"
-#include "tests/calculator/CallLog.h"
+#include "tests/support/CallLog.h"
 
 namespace quenby {
 

@@ -3,7 +3,7 @@
 
 #include "common/GUIControlsIntf.h"
 #include "runtime/NoRefCountObject.h"
-#include "tests/calculator/CallLog.h"
+#include "tests/support/CallLog.h"
 
 namespace quenby {
 

@@ -6,7 +6,7 @@
 #include "common/GUIControlsIntf.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/NoRefCountObject.h"
-#include "tests/calculator/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <vector>
 
