@@ -39,22 +39,8 @@ for wanted in './usr/bin/Quenby' './usr/share/applications/.*\.desktop' './usr/s
 done
 
 # The packaged program, extracted, on its own X server: it must show a window named Quenby.
-root=$(mktemp -d)
-xvfb=
-quenby=
-stop() {
-    if [[ -n $quenby ]]; then
-        kill "$quenby" 2>/dev/null || true
-        wait "$quenby" 2>/dev/null || true
-        quenby=
-    fi
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=
-    fi
-}
-trap 'stop; rm -rf "$root"' EXIT
+source scripts/x-session.sh
+root=$work
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/Quenby
 # The hardening the release preset asks for, as the loader and the C library will see it.
@@ -65,19 +51,13 @@ symbols=$(nm -D "$program")
 grep -q __stack_chk_fail <<<"$symbols" || fail "the program has no stack protector"
 grep -q -E '__[a-z]+_chk' <<<"$symbols" || fail "the program calls no fortified function"
 echo "package-check: hardening: PIE, RELRO, BIND_NOW, stack protector, fortified calls"
-# Xvfb picks a free display itself and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $root/display ]] && break
-    sleep 0.1
-done
-display=:$(head -n1 "$root/display")
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$root/quenby.log" 2>&1 &
+x_session 1024x768x24
+QT_QPA_PLATFORM=xcb "$program" >"$root/quenby.log" 2>&1 &
 quenby=$!
+pids+=("$quenby")
 shown=no
 for _ in $(seq 100); do
-    windows=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null || true)
+    windows=$(xwininfo -root -tree 2>/dev/null || true)
     if grep -q '"Quenby"' <<<"$windows"; then
         shown=yes
         break
@@ -91,7 +71,6 @@ else
     fail "the packaged Quenby showed no window"
     cat "$root/quenby.log"
 fi
-stop
 
 if ((failures > 0)); then
     exit 1
