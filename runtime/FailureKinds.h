@@ -7,6 +7,7 @@
 //     ├── EArgumentException
 //     │   └── EArgumentOutOfRangeException   a position outside a list
 //     └── EExternal
+//         ├── EAccessViolation           a call through an empty reference
 //         ├── EMathError
 //         │   └── EZeroDivide            floating-point division by zero
 //         └── EIntError
@@ -40,6 +41,11 @@ public:
 class EExternal : public Exception {
 public:
     using Exception::Exception;
+};
+
+class EAccessViolation : public EExternal {
+public:
+    using EExternal::EExternal;
 };
 
 class EMathError : public EExternal {

@@ -10,4 +10,6 @@ void RaiseIntfCastError(const TGUID& Iid)
     throw EIntfCastError(u"Interface not supported: " + FromUtf8(Iid.ToString()));
 }
 
+void RaiseEmptyReference() { throw EAccessViolation(u"Access violation: empty reference"); }
+
 } // namespace quenby

@@ -1,5 +1,6 @@
 // Ref<I>: the one counted reference to a contract. Copying takes a reference, dropping releases
-// it, moving hands it over. Empty references are allowed and compare equal to nullptr.
+// it, moving hands it over. Empty references are allowed and compare equal to nullptr; reaching
+// through one raises EAccessViolation, a failure like any other, instead of crashing.
 //
 //     Ref<ICalculatorService> Service = Make<TCalculatorService>();   // count 1
 //     Ref<ICalculatorService> Copy = Service;                         // count 2
@@ -18,6 +19,7 @@
 namespace quenby {
 
 [[noreturn]] void RaiseIntfCastError(const TGUID& Iid);
+[[noreturn]] void RaiseEmptyReference();
 
 template <class I>
 class Ref;
@@ -104,8 +106,8 @@ public:
     [[nodiscard]] I* Detach() noexcept { return std::exchange(FRaw, nullptr); }
 
     [[nodiscard]] I* Get() const noexcept { return FRaw; }
-    I* operator->() const noexcept { return FRaw; }
-    I& operator*() const noexcept { return *FRaw; }
+    I* operator->() const { return Checked(); }
+    I& operator*() const { return *Checked(); }
     explicit operator bool() const noexcept { return FRaw != nullptr; }
 
     friend bool operator==(const Ref& A, const Ref& B) noexcept { return A.FRaw == B.FRaw; }
@@ -126,6 +128,14 @@ public:
     }
 
 private:
+    [[nodiscard]] I* Checked() const
+    {
+        if (FRaw == nullptr) {
+            RaiseEmptyReference();
+        }
+        return FRaw;
+    }
+
     I* FRaw = nullptr;
 };
 

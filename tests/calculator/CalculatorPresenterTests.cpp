@@ -209,6 +209,15 @@ TEST_F(Presenter, ListFailureShowsItsOwnMessage)
                                     "Edit.SetText(Error: Argument out of range)"}));
 }
 
+TEST_F(Presenter, EmptySelectedPairShowsAFailure)
+{
+    FView.FOperators.FPairs[0] = nullptr;
+    FLog.Clear();
+    FView.FPresenter->DoCalc();
+    EXPECT_EQ(FLog.Calls(), (TCalls{"View.GetOperator", "List.GetSelected", "View.Error", "Edit.SetVisible(true)",
+                                    "Edit.SetText(Error: Access violation: empty reference)"}));
+}
+
 TEST_F(Presenter, ViewFailureShowsItsOwnMessage)
 {
     FLog.FailOn("View.SecondOperand", std::make_exception_ptr(Exception(u"no second operand")));

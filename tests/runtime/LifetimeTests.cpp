@@ -169,6 +169,19 @@ TEST(Lifetime, NonCountingObjectAnswersMinusOne)
     EXPECT_EQ(TryQuery<IOther>(&Uncounted), nullptr);
 }
 
+TEST(Lifetime, ReachingThroughAnEmptyReferenceIsAFailure)
+{
+    const Ref<IProbe> Empty;
+    try {
+        (void)Empty->Answer();
+        FAIL() << "a call through an empty reference went through";
+    } catch (const EAccessViolation& Failure) {
+        EXPECT_EQ(Failure.Message(), u"Access violation: empty reference");
+    }
+    EXPECT_THROW((void)(*Empty).Answer(), EExternal);
+    EXPECT_EQ(Empty.Get(), nullptr);
+}
+
 TEST(Query, AnswersForTheNamedContractsAndIInterface)
 {
     const Ref<TProbe> Probe = Make<TProbe>();
