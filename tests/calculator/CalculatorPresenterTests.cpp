@@ -141,6 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TSuccessCase{"Quotient", u"10", u"/", u"3", "Service.DoDiv(10, 3)", u"3.33"},
                       TSuccessCase{"QuotientRoundsHalfAway", u"1", u"/", u"8", "Service.DoDiv(1, 8)", u"0.13"},
                       TSuccessCase{"NegativeQuotient", u"-7", u"/", u"2", "Service.DoDiv(-7, 2)", u"-3.50"},
+                      // In double, 3 / 40 lies below 0.075 and would show 0.07.
+                      TSuccessCase{"QuotientInExtendedPrecision", u"3", u"/", u"40", "Service.DoDiv(3, 40)", u"0.08"},
+                      TSuccessCase{"QuotientKeepsTenDigits", u"2147483647", u"/", u"7", "Service.DoDiv(2147483647, 7)",
+                                   u"306783378.10"},
+                      // 16777217 is the first whole number that a float cannot hold.
+                      TSuccessCase{"OperandsWidenedExactly", u"16777217", u"/", u"-1", "Service.DoDiv(16777217, -1)",
+                                   u"-16777217.00"},
                       TSuccessCase{"QuotientBeyondInteger", u"-2147483648", u"/", u"-1",
                                    "Service.DoDiv(-2147483648, -1)", u"2147483648.00"},
                       TSuccessCase{"SumWraps", u"2147483647", u"+", u"1", "Service.DoSum(2147483647, 1)",
