@@ -16,10 +16,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenby)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quenby maintainers <maintainers@quenby.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop calculator built as a passive-view MVP triad")
-set(CPACK_PACKAGE_DESCRIPTION "Quenby adds, subtracts, multiplies and divides two whole numbers.
-Sums, differences and products wrap on 32 bits; quotients show two decimals.
-Each window can open another, independent calculator in a modal window.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for two whole numbers")
+set(CPACK_PACKAGE_DESCRIPTION "Quenby is a small desktop calculator. Type two whole numbers, choose Add,
+Sub, Mul or Div and press Do Calc: sums, differences and products come out as
+whole numbers, quotients with two decimals. When a number cannot be used, or a
+division is by zero, a red line under the numbers says why. A second button
+opens a further calculator over the first; each window calculates on its own.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -18,7 +18,7 @@ if [[ "${1:-}" == "--test" ]]; then
         xvfb xauth x11-utils openbox imagemagick gdb libx11-dev
         at-spi2-core python3-pyatspi dbus-x11
         weston libweston-10-dev
-        dpkg-dev lintian file gcovr locales
+        dpkg-dev lintian file gcovr locales appstream desktop-file-utils
         # The Windows build: 32-bit mingw-w64, GoogleTest's sources, the installer maker, and Wine
         # (32-bit) to run the programs.
         g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest nsis wine wine32:i386

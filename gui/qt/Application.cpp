@@ -45,9 +45,9 @@ void TApplication::Initialize()
 
 void TApplication::SetMainFormOnTaskBar(bool Value)
 {
-    // Desktops group windows under the entry this names and label the taskbar button from the
-    // window's own title.
-    setDesktopFileName(Value ? QStringLiteral("quenby") : QString());
+    // Desktops group windows under the entry this names (packaging/org.quenby.quenby.desktop)
+    // and label the taskbar button from the window's own title.
+    setDesktopFileName(Value ? QStringLiteral("org.quenby.quenby") : QString());
 }
 
 void TApplication::Adopt(std::unique_ptr<QWidget> Form) { FForms.push_back(std::move(Form)); }

@@ -38,6 +38,13 @@ TEST(ApplicationObject, GivesEveryWindowTheProgramIcon)
     EXPECT_EQ(Window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
+// The desktop finds the program's entry, and with it the taskbar's name and icon, by this name.
+TEST(ApplicationObject, NamesTheInstalledDesktopEntry)
+{
+    Application().SetMainFormOnTaskBar(true);
+    EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QStringLiteral(QUENBY_DESKTOP_ENTRY));
+}
+
 TEST(ApplicationObject, OwnsTheMainWindowFromCreateFormToTeardown)
 {
     const int32_t WindowsBefore = TLiveObjects::Live(typeid(TfrmCalculatorView));
