@@ -1,7 +1,7 @@
-// The runner window's program body. Started plainly, it shows the runner window over the
-// program's own registered tests, modally, until the user closes it. Started by that window as
-// "<program> --child <GoogleTest arguments>", it runs the chosen tests and reports each event as
-// a line on standard output instead.
+// The runner window's program body, one definition per toolkit (verification/qt/,
+// verification/win32/). Started plainly, it shows the runner window over the program's own
+// registered tests, modally, until the user closes it. Started by that window as a child run
+// (ChildRunner.h), it runs the chosen tests and reports them on standard output instead.
 #pragma once
 
 namespace quenby {

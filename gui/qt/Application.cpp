@@ -1,21 +1,16 @@
 #include "Application.h"
 
+#include "gui/qt/ProgramIcon.h"
 #include "gui/qt/QtText.h"
 #include "runtime/Exception.h"
 
-#include <QIcon>
-#include <QImage>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QResource>
 
 namespace quenby {
 
 namespace {
 
 const QString ProgramName = QStringLiteral("Quenby");
-constexpr int IconSize = 32;
-constexpr qsizetype IconBytes = qsizetype{IconSize} * IconSize * 4;
 
 QString MessageOf(const std::exception& Failure)
 {
@@ -34,13 +29,7 @@ TApplication::~TApplication() { Teardown(); }
 void TApplication::Initialize()
 {
     setApplicationName(ProgramName);
-    // The icon's pixels are compiled in unpacked: no file is read and no decoder runs.
-    const QByteArray Pixels = QResource(QStringLiteral(":/icons/quenby.argb32")).uncompressedData();
-    if (Pixels.size() == IconBytes) {
-        const QImage Icon(reinterpret_cast<const uchar*>(Pixels.constData()), IconSize, IconSize,
-                          QImage::Format_ARGB32);
-        setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
-    }
+    setWindowIcon(ProgramIcon());
 }
 
 void TApplication::SetMainFormOnTaskBar(bool Value)

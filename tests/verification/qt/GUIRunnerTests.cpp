@@ -1,6 +1,6 @@
 // The runner window over the real verification program and over one broken on purpose, driven
 // as a user would: check boxes, click Run, wait for the run, read the counts and the colours.
-#include "verification/GUITestRunner.h"
+#include "verification/qt/GUITestRunner.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -232,6 +232,12 @@ TEST_F(GUIRunner, IsShownModally)
     });
     Runner.exec();
     EXPECT_EQ(&Runner, Modal);
+}
+
+TEST_F(GUIRunner, ShowsTheProgramIcon)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    EXPECT_EQ(QSize(32, 32), Runner.windowIcon().actualSize(QSize(32, 32)));
 }
 
 TEST_F(GUIRunner, SaysSoWhenTheProgramCannotBeStarted)

@@ -1,10 +1,7 @@
-#include "GUIRunner.h"
+#include "ChildRunner.h"
 
 #include "verification/ChildReporter.h"
-#include "verification/GUITestRunner.h"
 #include "verification/RunnerSettings.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +14,10 @@ namespace quenby {
 namespace {
 
 constexpr std::string_view ChildSwitch = "--child";
+
+} // namespace
+
+bool IsChildRun(int argc, char** argv) { return argc >= 2 && argv[1] == ChildSwitch; }
 
 int RunAsChild(int argc, char** argv)
 {
@@ -31,19 +32,6 @@ int RunAsChild(int argc, char** argv)
     // GoogleTest owns and deletes the listeners appended to it.
     Listeners.Append(new TChildReporter);
     return RUN_ALL_TESTS();
-}
-
-} // namespace
-
-int RunRegisteredTestsInWindow(int argc, char** argv)
-{
-    if (argc >= 2 && argv[1] == ChildSwitch) {
-        return RunAsChild(argc, argv);
-    }
-    QApplication Application(argc, argv);
-    TGUITestRunner Runner(QCoreApplication::applicationFilePath());
-    Runner.exec();
-    return 0;
 }
 
 } // namespace quenby

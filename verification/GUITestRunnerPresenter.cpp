@@ -1,0 +1,264 @@
+#include "GUITestRunnerPresenter.h"
+
+#include "runtime/Utf.h"
+
+namespace quenby {
+
+namespace {
+
+std::u16string Number(int64_t Value)
+{
+    const std::string Text = std::to_string(Value);
+    return {Text.begin(), Text.end()};
+}
+
+// Seconds with three decimals, e.g. "1.250".
+std::u16string Seconds(std::chrono::steady_clock::duration Elapsed)
+{
+    const auto Milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Elapsed).count();
+    std::u16string Fraction = Number(1000 + Milliseconds % 1000);
+    return Number(Milliseconds / 1000) + u'.' + Fraction.substr(1);
+}
+
+std::u16string_view ResultText(TTestTree::TState State)
+{
+    switch (State) {
+    case TTestTree::TState::NotRun:
+        return u"";
+    case TTestTree::TState::Running:
+        return u"running";
+    case TTestTree::TState::Passed:
+        return u"passed";
+    case TTestTree::TState::Failed:
+        return u"failed";
+    case TTestTree::TState::Error:
+        return u"error";
+    }
+    return u"";
+}
+
+TTestTree::TState StateOf(TRunnerEvent::TOutcome Outcome)
+{
+    switch (Outcome) {
+    case TRunnerEvent::TOutcome::Passed:
+        return TTestTree::TState::Passed;
+    case TRunnerEvent::TOutcome::Failed:
+        return TTestTree::TState::Failed;
+    case TRunnerEvent::TOutcome::Error:
+        return TTestTree::TState::Error;
+    }
+    return TTestTree::TState::Error;
+}
+
+} // namespace
+
+TGUITestRunnerPresenter::TGUITestRunnerPresenter(IGUITestRunnerView& View, std::u16string Program)
+    : FView(View), FProgram(std::move(Program))
+{}
+
+std::vector<std::string> TGUITestRunnerPresenter::ListArguments() { return {"--child", "--gtest_list_tests"}; }
+
+void TGUITestRunnerPresenter::Listed(const std::optional<std::string>& Listing)
+{
+    FTree = Listing ? TTestTree::FromListing(*Listing) : TTestTree();
+    FView.ShowTree(FTree);
+    FReport = Listing ? std::u16string() : u"Could not list the tests of " + FProgram + u'.';
+    FView.ShowReport(FReport);
+    FFailed = false;
+    FTotals = {};
+    FTotals.Tests = FTree.TestCount();
+    FView.ShowProgress(0, FTotals.Tests, false);
+    ShowTotals();
+}
+
+void TGUITestRunnerPresenter::CheckSuite(std::size_t Suite, bool Checked)
+{
+    FTree.CheckSuite(Suite, Checked);
+    FView.ShowChecks(FTree, Suite);
+}
+
+void TGUITestRunnerPresenter::CheckTest(TTestTree::TIndex Index, bool Checked)
+{
+    FTree.CheckTest(Index, Checked);
+    FView.ShowChecks(FTree, Index.Suite);
+}
+
+std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(bool CheckedOnly)
+{
+    if (FRunning) {
+        return std::nullopt;
+    }
+    std::u16string Filter;
+    int32_t Count = 0;
+    for (std::size_t S = 0; S < FTree.Suites().size(); ++S) {
+        for (std::size_t T = 0; T < FTree.Suites()[S].Tests.size(); ++T) {
+            const TTestTree::TIndex Index{S, T};
+            FTree.SetState(Index, TTestTree::TState::NotRun);
+            FView.ShowResult(Index, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
+            if (!CheckedOnly || FTree.Test(Index).Checked) {
+                Filter += (Count == 0 ? u"" : u":") + FTree.FullName(Index);
+                ++Count;
+            }
+        }
+    }
+    FTotals = {};
+    FTotals.Tests = Count;
+    FElapsed = {};
+    FFailed = false;
+    FReport.clear();
+    FPending.clear();
+    FCurrent.reset();
+    FCurrentName.clear();
+    FView.ShowProgress(0, Count, false);
+    if (Count == 0) {
+        FReport = u"No test is checked.";
+        FView.ShowReport(FReport);
+        ShowTotals();
+        return std::nullopt;
+    }
+    FView.ShowReport(FReport);
+    FRunning = true;
+    FStarted = std::chrono::steady_clock::now();
+    FView.ShowRunning(true);
+    ShowTotals();
+    std::vector<std::string> Args{"--child"};
+    if (CheckedOnly) {
+        Args.push_back("--gtest_filter=" + ToUtf8(Filter));
+    }
+    return Args;
+}
+
+void TGUITestRunnerPresenter::Read(std::string_view Output)
+{
+    if (!FRunning) {
+        return;
+    }
+    FPending += Output;
+    std::size_t Start = 0;
+    for (std::size_t End = FPending.find('\n'); End != std::string::npos; End = FPending.find('\n', Start)) {
+        std::string_view Line(FPending.data() + Start, End - Start);
+        // A Windows child's standard output ends its lines with CR LF.
+        if (!Line.empty() && Line.back() == '\r') {
+            Line.remove_suffix(1);
+        }
+        if (const std::optional<TRunnerEvent> Event = TRunnerEvent::Parse(Line)) {
+            Handle(*Event);
+        }
+        Start = End + 1;
+    }
+    FPending.erase(0, Start);
+}
+
+void TGUITestRunnerPresenter::ChildExited(int ExitCode)
+{
+    // GoogleTest ends with 1 when a test failed; anything else says the program itself failed.
+    EndRun(ExitCode > 1 || ExitCode < 0 ? u"The test program ended with exit code " + Number(ExitCode) + u'.'
+                                        : std::u16string());
+}
+
+void TGUITestRunnerPresenter::ChildCrashed() { EndRun(u"The test program crashed."); }
+
+void TGUITestRunnerPresenter::ChildNotStarted() { EndRun(u"Could not start " + FProgram + u'.'); }
+
+void TGUITestRunnerPresenter::Handle(const TRunnerEvent& Event)
+{
+    switch (Event.Kind) {
+    case TRunnerEvent::TKind::Start: {
+        const std::u16string Suite = FromUtf8(Event.Suite);
+        const std::u16string Test = FromUtf8(Event.Test);
+        FCurrentName = Suite + u'.' + Test;
+        FCurrent = FTree.Find(Suite, Test);
+        FCurrentReport.clear();
+        if (FCurrent) {
+            FTree.SetState(*FCurrent, TTestTree::TState::Running);
+            FView.ShowResult(*FCurrent, ResultText(TTestTree::TState::Running), TTestTree::TState::Running);
+        }
+        break;
+    }
+    case TRunnerEvent::TKind::Failure:
+        FCurrentReport += FromUtf8(Event.Text) + u'\n';
+        break;
+    case TRunnerEvent::TKind::End:
+        EndTest(Event.Outcome);
+        break;
+    }
+}
+
+void TGUITestRunnerPresenter::EndTest(TRunnerEvent::TOutcome Outcome)
+{
+    ++FTotals.Run;
+    const TTestTree::TState State = StateOf(Outcome);
+    switch (Outcome) {
+    case TRunnerEvent::TOutcome::Passed:
+        ++FTotals.Passed;
+        break;
+    case TRunnerEvent::TOutcome::Failed:
+        ++FTotals.Failures;
+        break;
+    case TRunnerEvent::TOutcome::Error:
+        ++FTotals.Errors;
+        break;
+    }
+    if (FCurrent) {
+        FTree.SetState(*FCurrent, State);
+        FView.ShowResult(*FCurrent, ResultText(State), State);
+    }
+    if (Outcome != TRunnerEvent::TOutcome::Passed) {
+        FFailed = true;
+        AddToReport(FCurrentName + u": " + std::u16string(ResultText(State)) + u'\n' + FCurrentReport);
+    }
+    FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
+    FCurrent.reset();
+    FCurrentName.clear();
+    ShowTotals();
+}
+
+void TGUITestRunnerPresenter::EndRun(const std::u16string& Problem)
+{
+    if (!FRunning) {
+        return;
+    }
+    if (!FPending.empty()) {
+        Read("\n");
+    }
+    FElapsed = std::chrono::steady_clock::now() - *FStarted;
+    FStarted.reset();
+    if (!FCurrentName.empty()) {
+        // The child went away in the middle of a test: that test ends as an error.
+        FCurrentReport += Problem.empty() ? u"The test program stopped during this test." : Problem;
+        EndTest(TRunnerEvent::TOutcome::Error);
+    } else if (!Problem.empty()) {
+        FFailed = true;
+        AddToReport(Problem);
+        FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
+    } else if (FTotals.Run != FTotals.Tests) {
+        // Tests that never ran proved nothing: the run is no success.
+        FFailed = true;
+        AddToReport(Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) + u" chosen tests ran.");
+        FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
+    }
+    FRunning = false;
+    FView.ShowRunning(false);
+    ShowTotals();
+}
+
+void TGUITestRunnerPresenter::AddToReport(const std::u16string& Entry)
+{
+    // Entries are told apart by an empty line.
+    if (!FReport.empty()) {
+        FReport += FReport.back() == u'\n' ? u"\n" : u"\n\n";
+    }
+    FReport += Entry;
+    FView.ShowReport(FReport);
+}
+
+void TGUITestRunnerPresenter::ShowTotals()
+{
+    const std::chrono::steady_clock::duration Elapsed =
+        FStarted ? std::chrono::steady_clock::now() - *FStarted : FElapsed;
+    FView.ShowCounts(u"Tests: " + Number(FTotals.Tests) + u"    Run: " + Number(FTotals.Run) + u"    Passed: " +
+                     Number(FTotals.Passed) + u"    Failures: " + Number(FTotals.Failures) + u"    Errors: " +
+                     Number(FTotals.Errors) + u"    Time: " + Seconds(Elapsed) + u" s");
+}
+
+} // namespace quenby

@@ -1,0 +1,86 @@
+// TGUITestRunnerPresenter: everything a runner window does that no toolkit is needed for. It
+// keeps the tree of tests, chooses the tests of a run and the child's arguments, reads the
+// child's event lines (TRunnerEvent) and keeps the counts, the run time and the report. The
+// window only starts the child and hands over its output and its end:
+//
+//     Presenter.Listed(ListingOfProgram);                      // at start-up
+//     if (auto Args = Presenter.StartRun(true)) Start(*Args);  // on "Run"
+//     Presenter.Read(Bytes);                                   // as the child writes
+//     Presenter.ChildExited(Code);                             // or ChildCrashed / ChildNotStarted
+#pragma once
+
+#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/RunnerEvent.h"
+#include "verification/TestTree.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenby {
+
+class TGUITestRunnerPresenter {
+public:
+    struct TTotals {
+        // The tests listed before the first run, then the tests chosen for the latest run.
+        int32_t Tests = 0;
+        int32_t Run = 0;
+        int32_t Passed = 0;
+        int32_t Failures = 0;
+        int32_t Errors = 0;
+    };
+
+    // Program names the verification program in messages.
+    TGUITestRunnerPresenter(IGUITestRunnerView& View, std::u16string Program);
+
+    // What "<Program> --child --gtest_list_tests" wrote, or nothing when it could not be listed.
+    void Listed(const std::optional<std::string>& Listing);
+
+    void CheckSuite(std::size_t Suite, bool Checked);
+    void CheckTest(TTestTree::TIndex Index, bool Checked);
+
+    // Begins a run of every test, or of the checked ones. Answers the child's arguments, or
+    // nothing when a run is going on already or no test is chosen.
+    [[nodiscard]] std::optional<std::vector<std::string>> StartRun(bool CheckedOnly);
+    // The child's standard output, in pieces of any size.
+    void Read(std::string_view Output);
+    // The child's end. A test that had started and not ended is an error.
+    void ChildExited(int ExitCode);
+    void ChildCrashed();
+    void ChildNotStarted();
+
+    [[nodiscard]] const TTestTree& Tree() const noexcept { return FTree; }
+    [[nodiscard]] const TTotals& Totals() const noexcept { return FTotals; }
+    [[nodiscard]] bool IsRunning() const noexcept { return FRunning; }
+
+    // The arguments of the listing child.
+    [[nodiscard]] static std::vector<std::string> ListArguments();
+
+private:
+    void Handle(const TRunnerEvent& Event);
+    void EndTest(TRunnerEvent::TOutcome Outcome);
+    void EndRun(const std::u16string& Problem);
+    void AddToReport(const std::u16string& Entry);
+    void ShowTotals();
+
+    IGUITestRunnerView& FView;
+    std::u16string FProgram;
+    TTestTree FTree;
+    TTotals FTotals;
+    bool FRunning = false;
+    bool FFailed = false;
+    std::optional<std::chrono::steady_clock::time_point> FStarted;
+    std::chrono::steady_clock::duration FElapsed{};
+    // What the child wrote after its last complete line.
+    std::string FPending;
+    // The test whose start has been read and whose end has not, and its failures so far.
+    std::optional<TTestTree::TIndex> FCurrent;
+    std::u16string FCurrentName;
+    std::u16string FCurrentReport;
+    std::u16string FReport;
+};
+
+} // namespace quenby

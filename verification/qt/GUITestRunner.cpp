@@ -1,0 +1,197 @@
+#include "GUITestRunner.h"
+
+#include "gui/qt/ProgramIcon.h"
+#include "gui/qt/QtText.h"
+#include "ui_GUITestRunner.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace quenby {
+
+namespace {
+
+constexpr int NameColumn = 0;
+constexpr int ResultColumn = 1;
+constexpr int ListTimeoutMs = 60000;
+
+const QColor PassedColour(Qt::darkGreen);
+const QColor FailedColour(Qt::red);
+
+QStringList ToQStringList(const std::vector<std::string>& Texts)
+{
+    QStringList List;
+    for (const std::string& Text : Texts) {
+        List.append(QString::fromStdString(Text));
+    }
+    return List;
+}
+
+Qt::CheckState CheckStateOf(TTestTree::TCheck Check)
+{
+    switch (Check) {
+    case TTestTree::TCheck::Unchecked:
+        return Qt::Unchecked;
+    case TTestTree::TCheck::Checked:
+        return Qt::Checked;
+    case TTestTree::TCheck::Partly:
+        return Qt::PartiallyChecked;
+    }
+    return Qt::Unchecked;
+}
+
+} // namespace
+
+TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
+    : QDialog(Parent), FUi(std::make_unique<Ui::TGUITestRunner>()), FProgram(std::move(Program)),
+      FProcess(new QProcess(this)), FPresenter(*this, FProgram.toStdU16String())
+{
+    FUi->setupUi(this);
+    setWindowIcon(ProgramIcon());
+    FUi->Tests->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(FUi->Run, &QPushButton::clicked, this, [this] { StartRun(true); });
+    connect(FUi->RunAll, &QPushButton::clicked, this, [this] { StartRun(false); });
+    connect(FUi->Tests, &QTreeWidget::itemChanged, this, &TGUITestRunner::ItemChanged);
+    connect(FProcess, &QProcess::readyReadStandardOutput, this, [this] {
+        const QByteArray Output = FProcess->readAllStandardOutput();
+        FPresenter.Read(std::string_view(Output.constData(), static_cast<std::size_t>(Output.size())));
+    });
+    connect(FProcess, &QProcess::finished, this, [this](int ExitCode, QProcess::ExitStatus Status) {
+        const QByteArray Output = FProcess->readAllStandardOutput();
+        FPresenter.Read(std::string_view(Output.constData(), static_cast<std::size_t>(Output.size())));
+        if (Status == QProcess::CrashExit) {
+            FPresenter.ChildCrashed();
+        } else {
+            FPresenter.ChildExited(ExitCode);
+        }
+        emit RunFinished();
+    });
+    connect(FProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError Error) {
+        if (Error == QProcess::FailedToStart) {
+            FPresenter.ChildNotStarted();
+            emit RunFinished();
+        }
+    });
+    ListTests();
+}
+
+TGUITestRunner::~TGUITestRunner()
+{
+    // A run still going is stopped; its results no longer have a window to go to.
+    FProcess->disconnect(this);
+    if (FProcess->state() != QProcess::NotRunning) {
+        FProcess->kill();
+        FProcess->waitForFinished();
+    }
+}
+
+void TGUITestRunner::ListTests()
+{
+    QProcess Lister;
+    Lister.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Lister.start(FProgram, ToQStringList(TGUITestRunnerPresenter::ListArguments()));
+    if (!Lister.waitForFinished(ListTimeoutMs) || Lister.exitStatus() != QProcess::NormalExit ||
+        Lister.exitCode() != 0) {
+        FPresenter.Listed(std::nullopt);
+        return;
+    }
+    FPresenter.Listed(Lister.readAllStandardOutput().toStdString());
+}
+
+void TGUITestRunner::StartRun(bool CheckedOnly)
+{
+    if (const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(CheckedOnly)) {
+        FProcess->start(FProgram, ToQStringList(*Args));
+    }
+}
+
+void TGUITestRunner::ItemChanged(QTreeWidgetItem* Item, int Column)
+{
+    if (Column != NameColumn) {
+        return;
+    }
+    const bool Checked = Item->checkState(NameColumn) == Qt::Checked;
+    if (QTreeWidgetItem* Suite = Item->parent()) {
+        FPresenter.CheckTest({static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Suite)),
+                              static_cast<std::size_t>(Suite->indexOfChild(Item))},
+                             Checked);
+    } else {
+        FPresenter.CheckSuite(static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Item)), Checked);
+    }
+}
+
+void TGUITestRunner::ShowTree(const TTestTree& Tree)
+{
+    const QSignalBlocker Quiet(FUi->Tests);
+    FUi->Tests->clear();
+    for (std::size_t S = 0; S < Tree.Suites().size(); ++S) {
+        auto* Suite = new QTreeWidgetItem(FUi->Tests, {ToQString(Tree.Suites()[S].Name)});
+        Suite->setFlags(Suite->flags() | Qt::ItemIsUserCheckable);
+        for (const TTestTree::TTest& Test : Tree.Suites()[S].Tests) {
+            auto* Item = new QTreeWidgetItem(Suite, {ToQString(Test.Name)});
+            Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
+        }
+        Suite->setExpanded(true);
+        ShowChecks(Tree, S);
+    }
+}
+
+void TGUITestRunner::ShowChecks(const TTestTree& Tree, std::size_t Suite)
+{
+    const QSignalBlocker Quiet(FUi->Tests);
+    QTreeWidgetItem* Item = FUi->Tests->topLevelItem(static_cast<int>(Suite));
+    Item->setCheckState(NameColumn, CheckStateOf(Tree.SuiteCheck(Suite)));
+    for (std::size_t T = 0; T < Tree.Suites()[Suite].Tests.size(); ++T) {
+        Item->child(static_cast<int>(T))
+            ->setCheckState(NameColumn, Tree.Test({Suite, T}).Checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State)
+{
+    const QSignalBlocker Quiet(FUi->Tests);
+    QTreeWidgetItem* Item =
+        FUi->Tests->topLevelItem(static_cast<int>(Index.Suite))->child(static_cast<int>(Index.Test));
+    Item->setText(ResultColumn, ToQString(Text));
+    switch (State) {
+    case TTestTree::TState::Passed:
+        Item->setForeground(ResultColumn, PassedColour);
+        break;
+    case TTestTree::TState::Failed:
+    case TTestTree::TState::Error:
+        Item->setForeground(ResultColumn, FailedColour);
+        break;
+    case TTestTree::TState::NotRun:
+    case TTestTree::TState::Running:
+        Item->setForeground(ResultColumn, QBrush());
+        break;
+    }
+}
+
+void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, bool Failed)
+{
+    FUi->Progress->setRange(0, Maximum);
+    FUi->Progress->setValue(Value);
+    QPalette Palette = FUi->Progress->palette();
+    Palette.setColor(QPalette::Highlight, Failed ? FailedColour : PassedColour);
+    FUi->Progress->setPalette(Palette);
+}
+
+void TGUITestRunner::ShowCounts(std::u16string_view Text) { FUi->Counts->setText(ToQString(Text)); }
+
+void TGUITestRunner::ShowReport(std::u16string_view Text) { FUi->Report->setPlainText(ToQString(Text)); }
+
+void TGUITestRunner::ShowRunning(bool Running)
+{
+    FUi->Run->setEnabled(!Running);
+    FUi->RunAll->setEnabled(!Running);
+}
+
+} // namespace quenby
