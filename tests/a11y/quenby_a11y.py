@@ -3,10 +3,12 @@
 
 Finds the controls by their accessible names, types with synthesised key presses, reads the
 result and the error line back from the accessibility tree, opens a nested triad and closes it
-with Alt+F4. Meant to run under Xvfb with a window manager and a private D-Bus session
-(see run-a11y.sh).
+as the desktop's close shortcut does. Meant to run in a private D-Bus session on X11 (Xvfb with
+a window manager) or on Wayland (headless weston), see run-a11y.sh.
 
-    quenby_a11y.py QUENBY_BINARY
+    quenby_a11y.py QUENBY_BINARY                 on X11: keys through AT-SPI, closing by Alt+F4
+    quenby_a11y.py QUENBY_BINARY WAYLAND_PROBE   on Wayland, where AT-SPI cannot synthesise
+                                                 input: keys and closing through the compositor
 """
 import os
 import subprocess
@@ -57,11 +59,32 @@ def press(accessible):
     accessible.queryAction().doAction(0)
 
 
+# On Wayland, the probe that presses keys in and closes the window with the keyboard focus.
+WAYLAND_PROBE = None
+KEY_NAMES = {KEY_BACKSPACE: "BackSpace", KEY_END: "End", KEY_TAB: "Tab", ord("-"): "minus"}
+
+
 def key(keysym):
-    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+    if WAYLAND_PROBE:
+        subprocess.run([WAYLAND_PROBE, "keys", "focused", KEY_NAMES.get(keysym, chr(keysym))], check=True)
+    else:
+        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
-def alt_f4():
+def type_text(text):
+    if WAYLAND_PROBE:
+        for character in text:
+            key(ord(character))
+    else:
+        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+
+
+def close_active():
+    """Alt+F4 on X11, which the window manager turns into a close request; a compositor's close
+    request on Wayland, as its shortcut or the title bar's button sends."""
+    if WAYLAND_PROBE:
+        subprocess.run([WAYLAND_PROBE, "close", "focused"], check=True)
+        return
     Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
     key(KEY_F4)
     Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
@@ -88,7 +111,7 @@ class TWindow:
         for _ in range(len(text_of(field))):
             key(KEY_BACKSPACE)
         if text:
-            Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+            type_text(text)
         until(lambda: text_of(field) == text, f"{field.name} to read {text!r}")
 
     def choose(self, operator):
@@ -96,7 +119,7 @@ class TWindow:
         self.second.queryComponent().grabFocus()
         until(lambda: self.second.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the second operand")
         key(KEY_TAB)
-        Atspi.generate_keyboard_event(0, operator[0], Atspi.KeySynthType.STRING)
+        type_text(operator[0])
         until(lambda: self.operators.name == operator, f"the operator list to show {operator}")
 
     def calculate(self, first, operator, second):
@@ -104,6 +127,21 @@ class TWindow:
         self.type_into(self.second, second)
         self.choose(operator)
         press(self.do_calc)
+
+
+def exit_code(program):
+    """The program's exit code, or None when it stalled in the known way of Qt 6.4's Wayland
+    client at exit (~QWaylandDisplay waiting for its event thread, a bare Qt window too)."""
+    try:
+        return program.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        stacks = subprocess.run(["gdb", "-q", "-batch", "-p", str(program.pid), "-ex", "thread apply all bt"],
+                                capture_output=True, text=True, check=False).stdout
+        program.kill()
+        program.wait()
+        if "QWaylandDisplay::~QWaylandDisplay" in stacks:
+            return None
+        raise AssertionError("Quenby did not end:\n" + stacks)
 
 
 class TChecks:
@@ -126,7 +164,8 @@ def frames(app):
 
 def main(binary):
     checks = TChecks()
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_QPA_PLATFORM="wayland" if WAYLAND_PROBE else "xcb")
     quenby = subprocess.Popen([binary], env=environment)
     try:
         app = until(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Quenby"), None),
@@ -160,10 +199,10 @@ def main(binary):
         checks.expect("6 Mul 7 in the nested window reads",
                       until(lambda: text_of(nested.result) or None, "a nested result"), "42")
         checks.expect("the main window keeps its result", text_of(main_window.result), "3.33")
-        alt_f4()
+        close_active()
         until(lambda: len(frames(app)) == 1, "the nested window to close")
         checks.passed += 1
-        print("ok: Alt+F4 closes the nested window")
+        print("ok: the close shortcut closes the nested window")
 
         until(lambda: main_window.frame.getState().contains(pyatspi.STATE_ACTIVE), "the main window to be active")
         main_window.calculate("-7", "Sub", "2")
@@ -172,8 +211,12 @@ def main(binary):
                             "a new result"), "-9")
         checks.expect("and hides the error line", showing(main_window.error), False)
 
-        alt_f4()
-        checks.expect("closing the main window ends Quenby with", quenby.wait(timeout=15), 0)
+        close_active()
+        code = exit_code(quenby)
+        if code is None:
+            print("NOTE: Qt's Wayland client stalled at exit; the exit code is not checked")
+        else:
+            checks.expect("closing the main window ends Quenby with", code, 0)
     finally:
         if quenby.poll() is None:
             quenby.kill()
@@ -183,4 +226,6 @@ def main(binary):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 2:
+        WAYLAND_PROBE = sys.argv[2]
     sys.exit(main(sys.argv[1]))
