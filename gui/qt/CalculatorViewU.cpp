@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 namespace quenby {
 
@@ -47,6 +48,14 @@ void WithApplicationFont(const QFont& Font, TAction&& Action)
         throw;
     }
     QGuiApplication::setFont(Previous);
+}
+
+// A text longer than its box is shown from its start, sign and all, as the error line shows
+// its own (TGUIEdit::SetText): a line edit given a text scrolls to its end.
+void ShowFromStart(QLineEdit& Edit, const std::u16string& Value)
+{
+    Edit.setText(ToQString(Value));
+    Edit.setCursorPosition(0);
 }
 
 // Runs a presenter operation for a click. Nothing may unwind through Qt's event dispatch, so a
@@ -94,13 +103,13 @@ std::u16string TfrmCalculatorView::FirstOperand() { return FromQString(FUi->Edit
 
 std::u16string TfrmCalculatorView::SecondOperand() { return FromQString(FUi->EditSecondOp->text()); }
 
-void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { FUi->EditFirstOp->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetFirstOperand(const std::u16string& Value) { ShowFromStart(*FUi->EditFirstOp, Value); }
 
-void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { FUi->EditSecondOp->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetSecondOperand(const std::u16string& Value) { ShowFromStart(*FUi->EditSecondOp, Value); }
 
 Ref<IGUISelectableList> TfrmCalculatorView::GetOperator() { return IOperators; }
 
-void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { FUi->EditResult->setText(ToQString(Value)); }
+void TfrmCalculatorView::SetCalcResult(const std::u16string& Value) { ShowFromStart(*FUi->EditResult, Value); }
 
 void TfrmCalculatorView::SetCalcResultReadOnly(bool Value) { FUi->EditResult->setReadOnly(Value); }
 

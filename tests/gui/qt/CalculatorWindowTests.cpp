@@ -184,6 +184,22 @@ TEST_F(CalculatorWindow, LimitsNoBoxToAnyLength)
     EXPECT_EQ(Edit("EditResult")->text().size(), 100000);
 }
 
+// The sign of a long result would otherwise be scrolled out of sight: -2147483648 showed as
+// 147483648.
+TEST_F(CalculatorWindow, ShowsLongTextsFromTheirStart)
+{
+    Window.show();
+    const std::u16string Long = u"-2147483648.00 and more than the box can show";
+    View->SetFirstOperand(Long);
+    View->SetSecondOperand(Long);
+    View->SetCalcResult(Long);
+    View->Error()->SetText(Long);
+    for (const char* Name : {"EditFirstOp", "EditSecondOp", "EditResult", "EditError"}) {
+        // A line edit keeps its cursor in view: at 0, the text is shown from its first character.
+        EXPECT_EQ(Edit(Name)->cursorPosition(), 0) << Name;
+    }
+}
+
 TEST_F(CalculatorWindow, ClickWithoutPresenterDoesNothing)
 {
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 namespace quenby {
 namespace {
@@ -95,12 +96,14 @@ TEST_P(EditFloatReaders, FollowTheDecimalSeparator)
         (void)Adapter->GetAsFloat();
         ADD_FAILURE() << "GetAsFloat accepted the text";
     } catch (const Exception& Failure) {
+        EXPECT_EQ(typeid(Failure), typeid(Exception)) << "the adapter's own failure, of the root kind";
         EXPECT_EQ(Failure.Message(), u"\"" + Case.Text + u"\" is not a valid float");
     }
     try {
         (void)Adapter->GetTextAsFloat();
         ADD_FAILURE() << "GetTextAsFloat accepted the text";
     } catch (const Exception& Failure) {
+        EXPECT_EQ(typeid(Failure), typeid(Exception)) << "the adapter's own failure, of the root kind";
         EXPECT_EQ(Failure.Message(), u"\"" + Case.Text + u"\" is not a valid float number");
     }
 }

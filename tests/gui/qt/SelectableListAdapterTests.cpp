@@ -153,8 +153,11 @@ TEST(SelectableListOverFilledControl, LinksPairsToEntriesByPosition)
     ASSERT_EQ(Combo.count(), 3);
     Combo.setCurrentIndex(0);
     EXPECT_EQ(List->GetSelected()->GetKey(), u"+");
-    Combo.setCurrentIndex(2);
-    EXPECT_THROW((void)List->GetSelected(), EArgumentOutOfRangeException);
+    // Entries two and three have no pair: the first position past the pairs fails as well.
+    for (const int Index : {1, 2}) {
+        Combo.setCurrentIndex(Index);
+        EXPECT_THROW((void)List->GetSelected(), EArgumentOutOfRangeException) << Index;
+    }
 }
 
 } // namespace
