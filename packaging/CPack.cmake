@@ -27,8 +27,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links, with the versions Debian's symbol files ask for.
+# The libraries the program links, with the versions Debian's symbol files ask for, and the
+# face that stands in for Tahoma, DejaVu Sans Condensed (gui/qt/Application.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 # Qt's Wayland plugin makes Quenby a native client of a Wayland session rather than one of
 # XWayland; without it Qt falls back to X11, so the package still works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -28,6 +28,7 @@ lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports er
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package-check: Depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "Depends lacks the Qt and C libraries"
+[[ $depends == *fonts-dejavu-extra* ]] || fail "Depends lacks the font that stands in for Tahoma"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "package-check: Recommends: $recommends"
 [[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks Qt's Wayland plugin"

@@ -4,6 +4,8 @@
 #include "gui/qt/QtText.h"
 #include "runtime/Exception.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace quenby {
@@ -11,6 +13,19 @@ namespace quenby {
 namespace {
 
 const QString ProgramName = QStringLiteral("Quenby");
+
+// The calculator windows' designed font, "Tahoma" 8 pt; where Tahoma is not installed, DejaVu
+// Sans Condensed, whose letters are as wide within a pixel or two, so that every caption and
+// message fits its control as designed. It is the application's font from the start, so every
+// control is made in it (CalculatorViewU.ui gives sizes and the error line's bold only) and no
+// other face is loaded for a control's first layout.
+QFont DesignedFont()
+{
+    QFont Font;
+    Font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    Font.setPointSize(8);
+    return Font;
+}
 
 QString MessageOf(const std::exception& Failure)
 {
@@ -22,7 +37,7 @@ QString MessageOf(const std::exception& Failure)
 
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { setFont(DesignedFont()); }
 
 TApplication::~TApplication() { Teardown(); }
 
@@ -58,7 +73,11 @@ void TApplication::Teardown()
 
 void TApplication::HandleException(const std::exception& Failure)
 {
-    QMessageBox::critical(QApplication::activeWindow(), ProgramName, MessageOf(Failure));
+    QMessageBox Box(QMessageBox::Critical, ProgramName, MessageOf(Failure), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // The error box is the platform's, in the system's font, not a calculator window.
+    Box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    Box.exec();
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -1,6 +1,7 @@
-// TApplication: Quenby's application object, a thin layer over QApplication. It creates and
-// owns the main window, runs the event loop until that window closes, shows failures that
-// escape an event handler in an error box, and destroys the main window at teardown.
+// TApplication: Quenby's application object, a thin layer over QApplication. It makes the
+// calculator windows' designed font the application's, creates and owns the main window, runs
+// the event loop until that window closes, shows failures that escape an event handler in an
+// error box, and destroys the main window at teardown.
 //
 //     TApplication Application(argc, argv);
 //     Application.Initialize();

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFont>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace quenby {
@@ -21,34 +19,6 @@ namespace {
 constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
-
-// The window's font as CalculatorViewU.ui designs it, "Tahoma" 8 pt (the system's sans-serif
-// stands in where Tahoma is not installed); keep the two the same.
-QFont DesignedFont()
-{
-    QFont Font;
-    Font.setFamilies({QStringLiteral("Tahoma")});
-    Font.setPointSize(8);
-    return Font;
-}
-
-// Runs Action with Font as the application's font, then puts the previous one back. A new edit
-// box lays out its text once in the application's font before it takes its window's; with the
-// two the same, that first layout finds the window's font already loaded instead of matching
-// and loading one that no control shows.
-template <class TAction>
-void WithApplicationFont(const QFont& Font, TAction&& Action)
-{
-    const QFont Previous = QGuiApplication::font();
-    QGuiApplication::setFont(Font);
-    try {
-        Action();
-    } catch (...) {
-        QGuiApplication::setFont(Previous);
-        throw;
-    }
-    QGuiApplication::setFont(Previous);
-}
 
 // A text longer than its box is shown from its start, sign and all, as the error line shows
 // its own (TGUIEdit::SetText): a line edit given a text scrolls to its end.
@@ -75,7 +45,7 @@ void Guarded(TAction&& Action) noexcept
 TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner)
     : QWidget(AOwner, FrameFlags), FUi(std::make_unique<Ui::frmCalculatorView>())
 {
-    WithApplicationFont(DesignedFont(), [this] { FUi->setupUi(this); });
+    FUi->setupUi(this);
     FUi->EditFirstOp->setFocus();
     connect(FUi->Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
     connect(FUi->Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);

@@ -13,6 +13,8 @@
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +30,9 @@ namespace quenby {
 namespace {
 
 using test::Control;
+
+// Tahoma as designed, and where it is not installed a face of the same widths.
+const QStringList DesignedFamilies{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")};
 
 class CalculatorWindow : public ::testing::Test {
 protected:
@@ -71,16 +76,17 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
     EXPECT_TRUE(Flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(Flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(Flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Window.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(Window.font().families(), DesignedFamilies);
     EXPECT_EQ(Window.font().pointSize(), 8);
 }
 
+// The application object makes the designed font the application's once, at its start.
 TEST(CalculatorWindowFont, LeavesTheApplicationFontAsItWas)
 {
     const QFont Before = QApplication::font();
+    EXPECT_EQ(Before.families(), DesignedFamilies);
     const TfrmCalculatorView Window;
-    EXPECT_EQ(QApplication::font(), Before) << "menus and the error box keep the system's font";
-    EXPECT_EQ(Window.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(QApplication::font(), Before);
 }
 
 TEST_F(CalculatorWindow, CarriesCaptionsAndAccessibleNames)
@@ -96,13 +102,38 @@ TEST_F(CalculatorWindow, CarriesCaptionsAndAccessibleNames)
     EXPECT_EQ(Combo()->accessibleDescription(), QStringLiteral("Operator"));
 }
 
-TEST_F(CalculatorWindow, ShowsTheErrorLineRedBoldAndFlat)
+TEST_F(CalculatorWindow, ShowsTheErrorLineRedAndBoldInTheDesignedFont)
 {
     const QLineEdit* Error = Edit("EditError");
     EXPECT_TRUE(Error->font().bold());
-    EXPECT_FALSE(Error->hasFrame());
+    EXPECT_EQ(Error->font().pointSize(), 8);
+    EXPECT_EQ(Error->font().families(), DesignedFamilies);
     EXPECT_EQ(Error->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
     EXPECT_FALSE(Edit("EditResult")->font().bold()) << "only the error line has its own font";
+    // Tahoma's stand-in is as narrow as Tahoma: a usual message fits the line, clear of its
+    // two-pixel text margins.
+    const QString Message = QStringLiteral("Error: ''abc'' is not a valid integer value");
+    EXPECT_LE(QFontMetrics(Error->font()).horizontalAdvance(Message), Error->width() - 4);
+}
+
+TEST_F(CalculatorWindow, DrawsTheErrorLineFlatWithAOnePixelBorder)
+{
+    Window.show();
+    QLineEdit* Error = Edit("EditError");
+    const QImage Image = Error->grab().toImage();
+    ASSERT_EQ(Image.size(), QSize(230, 19));
+    const QColor Frame = Error->palette().color(QPalette::WindowText);
+    const QColor Inside = Error->palette().color(QPalette::Base);
+    ASSERT_NE(Frame, Inside);
+    const int Right = Image.width() - 1;
+    const int Bottom = Image.height() - 1;
+    for (const QPoint Edge :
+         {QPoint(0, 9), QPoint(Right, 9), QPoint(115, 0), QPoint(115, Bottom), QPoint(0, 0), QPoint(Right, Bottom)}) {
+        EXPECT_EQ(Image.pixelColor(Edge), Frame) << Edge.x() << "," << Edge.y();
+    }
+    for (const QPoint Within : {QPoint(1, 9), QPoint(Right - 1, 9), QPoint(115, 1), QPoint(115, Bottom - 1)}) {
+        EXPECT_EQ(Image.pixelColor(Within), Inside) << Within.x() << "," << Within.y();
+    }
 }
 
 TEST_F(CalculatorWindow, VisitsTheSecondOperandBeforeTheOperatorList)
