@@ -1,5 +1,6 @@
 #include "CalculatorPresenterU.h"
 
+#include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorServiceU.h"
 #include "calculator/TriadWindow.h"
 #include "runtime/Conversions.h"
@@ -25,10 +26,6 @@ const Ref<ICalculatorService>& Required(const Ref<ICalculatorService>& Service)
     return Service;
 }
 
-// Significant digits and decimals of a quotient's text.
-constexpr int QuotientPrecision = 10;
-constexpr int QuotientDecimals = 2;
-
 } // namespace
 
 TCalculatorPresenter::TCalculatorPresenter(const Ref<ICalculatorView>& CalculatorView,
@@ -51,11 +48,10 @@ void TCalculatorPresenter::InitView()
     FCalculatorView->SetSecondOperand(u"0");
     const Ref<IGUISelectableList> Operators = FCalculatorView->GetOperator();
     Operators->Clear();
-    Operators->AddPair(u"+", u"Add");
-    Operators->AddPair(u"-", u"Sub");
-    Operators->AddPair(u"*", u"Mul");
-    Operators->AddPair(u"/", u"Div");
-    Operators->SetValue(u"+");
+    for (const TCalculatorOperator& Operator : CalculatorOperators()) {
+        Operators->AddPair(std::u16string(1, Operator.Key), std::u16string(Operator.Shown));
+    }
+    Operators->SetValue(std::u16string(1, CalculatorOperators().front().Key));
     FCalculatorView->SetCalcResultReadOnly(true);
     const Ref<IGUIEdit> ErrorBox = FCalculatorView->Error();
     ErrorBox->SetReadOnly(true);
@@ -66,30 +62,15 @@ void TCalculatorPresenter::DoCalc()
 {
     try {
         const std::u16string Key = FCalculatorView->GetOperator()->GetSelected()->GetKey();
-        // Only the first character names the operator.
-        const char16_t Operator = Key.empty() ? u'\0' : Key.front();
-        if (Operator != u'*' && Operator != u'+' && Operator != u'-' && Operator != u'/') {
+        // Only the first character names the operator, and it is known before any operand is read.
+        const TCalculatorOperator* Operator = Key.empty() ? nullptr : FindCalculatorOperator(Key.front());
+        if (Operator == nullptr) {
             throw Exception(u"Not valid operator");
         }
         // Two statements, so that the first operand is converted before the second is read.
         const int32_t First = StrToInt(FCalculatorView->FirstOperand());
         const int32_t Second = StrToInt(FCalculatorView->SecondOperand());
-        switch (Operator) {
-        case u'*':
-            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoMul(First, Second)));
-            break;
-        case u'+':
-            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoSum(First, Second)));
-            break;
-        case u'-':
-            FCalculatorView->SetCalcResult(IntToStr(FCalculatorService->DoDiff(First, Second)));
-            break;
-        default:
-            FCalculatorView->SetCalcResult(FloatToStrFixed(
-                FCalculatorService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)),
-                QuotientPrecision, QuotientDecimals));
-            break;
-        }
+        FCalculatorView->SetCalcResult(Operator->Calculate(*FCalculatorService, First, Second));
         FCalculatorView->Error()->SetVisible(false);
     } catch (const Exception& Failure) {
         const Ref<IGUIEdit> ErrorBox = FCalculatorView->Error();

@@ -1,5 +1,6 @@
 // The two suites catch real faults: each suite's test methods are run here, one at a time and
 // with their failures intercepted, against presenters and services broken on purpose.
+#include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "runtime/Conversions.h"
@@ -95,11 +96,10 @@ private:
         if (FFlaw == TFlaw::ClearsListTwice) {
             Operators->Clear();
         }
-        Operators->AddPair(u"+", u"Add");
-        Operators->AddPair(u"-", u"Sub");
-        Operators->AddPair(u"*", u"Mul");
-        Operators->AddPair(u"/", u"Div");
-        Operators->SetValue(u"+");
+        for (const TCalculatorOperator& Operator : CalculatorOperators()) {
+            Operators->AddPair(std::u16string(1, Operator.Key), std::u16string(Operator.Shown));
+        }
+        Operators->SetValue(std::u16string(1, CalculatorOperators().front().Key));
         if (FFlaw != TFlaw::ForgetsResultReadOnly) {
             FView->SetCalcResultReadOnly(true);
         }
@@ -129,7 +129,11 @@ private:
 
     void Calculate()
     {
-        const char16_t Operator = FView->GetOperator()->GetSelected()->GetKey().at(0);
+        const TCalculatorOperator* Operator =
+            FindCalculatorOperator(FView->GetOperator()->GetSelected()->GetKey().at(0));
+        if (Operator == nullptr) {
+            throw Exception(u"Not valid operator");
+        }
         int32_t First = 0;
         int32_t Second = 0;
         if (FFlaw == TFlaw::ReadsSecondOperandFirst) {
@@ -142,20 +146,7 @@ private:
         if (FFlaw == TFlaw::SwapsOperands) {
             std::swap(First, Second);
         }
-        switch (Operator) {
-        case u'+':
-            FView->SetCalcResult(IntToStr(FService->DoSum(First, Second)));
-            break;
-        case u'-':
-            FView->SetCalcResult(IntToStr(FService->DoDiff(First, Second)));
-            break;
-        case u'*':
-            FView->SetCalcResult(IntToStr(FService->DoMul(First, Second)));
-            break;
-        default:
-            FView->SetCalcResult(FloatToStrFixed(
-                FService->DoDiv(static_cast<long double>(First), static_cast<long double>(Second)), 10, 2));
-        }
+        FView->SetCalcResult(Operator->Calculate(*FService, First, Second));
         FView->Error()->SetVisible(FFlaw == TFlaw::ShowsErrorBoxAfterSuccess);
     }
 
