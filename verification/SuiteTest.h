@@ -1,9 +1,11 @@
 // TSuiteTest: one test of a suite - an instance of the suite's fixture that runs one of its test
-// methods between the fixture's SetUp and TearDown. RegisterSuite registers one such test per
-// method, in the order given, so a runner lists suites and tests exactly as they were registered:
+// methods between the fixture's SetUp and TearDown. A suite's header lists its tests once, as
+// TSuiteMethods; RegisterSuite registers one TSuiteTest per entry, in that order, so a runner
+// lists suites and tests exactly as they were listed:
 //
-//     RegisterSuite<TestICalculatorService>("TestICalculatorService",
-//                                           {{"TestDoSum", &TestICalculatorService::TestDoSum}}, Factory);
+//     inline constexpr std::array<TSuiteMethod<TestICalculatorService>, 1> TestICalculatorServiceTests{
+//         {{"TestDoSum", &TestICalculatorService::TestDoSum}}};
+//     RegisterSuite(TestICalculatorServiceName, TestICalculatorServiceTests, Factory);
 //
 // An exception that leaves SetUp, the method or TearDown is reported with its class and message.
 #pragma once
@@ -12,10 +14,18 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace quenby {
+
+// One registered test of a suite: its name and the fixture's method it runs.
+template <class Fixture>
+struct TSuiteMethod {
+    const char* Name;
+    void (Fixture::*Method)();
+};
 
 // Not final: GoogleTest derives from the fixture class it registers.
 template <class Fixture>
@@ -45,16 +55,15 @@ private:
     TMethod FMethod;
 };
 
-template <class Fixture, class... Args>
-void RegisterSuite(const char* SuiteName,
-                   std::initializer_list<std::pair<const char*, typename TSuiteTest<Fixture>::TMethod>> Methods,
+template <class Fixture, std::size_t Count, class... Args>
+void RegisterSuite(const char* SuiteName, const std::array<TSuiteMethod<Fixture>, Count>& Methods,
                    const Args&... FixtureArgs)
 {
-    for (const auto& Entry : Methods) {
-        const typename TSuiteTest<Fixture>::TMethod Method = Entry.second;
+    for (const TSuiteMethod<Fixture>& Entry : Methods) {
+        const typename TSuiteTest<Fixture>::TMethod Method = Entry.Method;
         // GoogleTest owns and deletes the instances its factory makes.
         testing::RegisterTest(
-            SuiteName, Entry.first, nullptr, nullptr, __FILE__, __LINE__,
+            SuiteName, Entry.Name, nullptr, nullptr, __FILE__, __LINE__,
             [=]() -> TSuiteTest<Fixture>* { return new TSuiteTest<Fixture>(Method, FixtureArgs...); });
     }
 }

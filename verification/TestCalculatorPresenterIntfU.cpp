@@ -101,14 +101,7 @@ void TestICalculatorPresenter::testDoDivWithDivByZeroException()
 
 void RegisterTestICalculatorPresenter(const TestICalculatorPresenter::TPresenterFactory& Factory)
 {
-    RegisterSuite<TestICalculatorPresenter>(
-        "TestICalculatorPresenter",
-        {{"testDoSimpleSum", &TestICalculatorPresenter::testDoSimpleSum},
-         {"testDoSimpleDiff", &TestICalculatorPresenter::testDoSimpleDiff},
-         {"testDoSimpleMul", &TestICalculatorPresenter::testDoSimpleMul},
-         {"testDoSimpleDiv", &TestICalculatorPresenter::testDoSimpleDiv},
-         {"testDoDivWithDivByZeroException", &TestICalculatorPresenter::testDoDivWithDivByZeroException}},
-        Factory);
+    RegisterSuite(TestICalculatorPresenterName, TestICalculatorPresenterTests, Factory);
 }
 
 } // namespace quenby

@@ -12,9 +12,11 @@
 #include "verification/MockObjects/CalculatorViewMockU.h"
 #include "verification/MockObjects/EditIntfMockU.h"
 #include "verification/MockObjects/SelectableListIntfMockU.h"
+#include "verification/SuiteTest.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,7 +60,18 @@ private:
     std::unique_ptr<TGUIEditMock> FMockError;
 };
 
-// Registers the suite and its five tests, in order, over presenters that Factory makes.
+// The suite's name and its tests, in the order they are registered; what registration, the
+// suite's own tests and the runners' tests read.
+inline constexpr const char* TestICalculatorPresenterName = "TestICalculatorPresenter";
+inline constexpr std::array<TSuiteMethod<TestICalculatorPresenter>, 5> TestICalculatorPresenterTests{{
+    {"testDoSimpleSum", &TestICalculatorPresenter::testDoSimpleSum},
+    {"testDoSimpleDiff", &TestICalculatorPresenter::testDoSimpleDiff},
+    {"testDoSimpleMul", &TestICalculatorPresenter::testDoSimpleMul},
+    {"testDoSimpleDiv", &TestICalculatorPresenter::testDoSimpleDiv},
+    {"testDoDivWithDivByZeroException", &TestICalculatorPresenter::testDoDivWithDivByZeroException},
+}};
+
+// Registers the suite and its tests, in order, over presenters that Factory makes.
 void RegisterTestICalculatorPresenter(const TestICalculatorPresenter::TPresenterFactory& Factory);
 
 } // namespace quenby

@@ -58,12 +58,7 @@ void TestICalculatorService::TestDivByZero()
 
 void RegisterTestICalculatorService(const TestICalculatorService::TServiceFactory& Factory)
 {
-    RegisterSuite<TestICalculatorService>("TestICalculatorService",
-                                          {{"TestDoSum", &TestICalculatorService::TestDoSum},
-                                           {"TestDoDiff", &TestICalculatorService::TestDoDiff},
-                                           {"TestDoMul", &TestICalculatorService::TestDoMul},
-                                           {"TestDoDiv", &TestICalculatorService::TestDoDiv}},
-                                          Factory);
+    RegisterSuite(TestICalculatorServiceName, TestICalculatorServiceTests, Factory);
 }
 
 } // namespace quenby

@@ -4,9 +4,11 @@
 
 #include "calculator/CalculatorServiceIntfU.h"
 #include "runtime/Ref.h"
+#include "verification/SuiteTest.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace quenby {
@@ -35,7 +37,17 @@ private:
     Ref<ICalculatorService> FICalculatorService;
 };
 
-// Registers the suite and its four tests, in order, over services that Factory makes.
+// The suite's name and its tests, in the order they are registered; what registration, the
+// suite's own tests and the runners' tests read.
+inline constexpr const char* TestICalculatorServiceName = "TestICalculatorService";
+inline constexpr std::array<TSuiteMethod<TestICalculatorService>, 4> TestICalculatorServiceTests{{
+    {"TestDoSum", &TestICalculatorService::TestDoSum},
+    {"TestDoDiff", &TestICalculatorService::TestDoDiff},
+    {"TestDoMul", &TestICalculatorService::TestDoMul},
+    {"TestDoDiv", &TestICalculatorService::TestDoDiv},
+}};
+
+// Registers the suite and its tests, in order, over services that Factory makes.
 void RegisterTestICalculatorService(const TestICalculatorService::TServiceFactory& Factory);
 
 } // namespace quenby

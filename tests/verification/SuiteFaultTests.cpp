@@ -169,19 +169,22 @@ const TestICalculatorPresenter::TPresenterFactory RealPresenter = [](const Ref<I
     return Ref<ICalculatorPresenter>(Make<TCalculatorPresenter>(View, Service));
 };
 
-using TPresenterMethod = TSuiteTest<TestICalculatorPresenter>::TMethod;
-
-const std::vector<std::pair<const char*, TPresenterMethod>> PresenterMethods = {
-    {"testDoSimpleSum", &TestICalculatorPresenter::testDoSimpleSum},
-    {"testDoSimpleDiff", &TestICalculatorPresenter::testDoSimpleDiff},
-    {"testDoSimpleMul", &TestICalculatorPresenter::testDoSimpleMul},
-    {"testDoSimpleDiv", &TestICalculatorPresenter::testDoSimpleDiv},
-    {"testDoDivWithDivByZeroException", &TestICalculatorPresenter::testDoDivWithDivByZeroException},
-};
+// The names of the suite's tests, less Left out.
+template <std::size_t Count, class Fixture>
+std::vector<std::string> TestNames(const std::array<TSuiteMethod<Fixture>, Count>& Tests, const char* Left = "")
+{
+    std::vector<std::string> Names;
+    for (const TSuiteMethod<Fixture>& Test : Tests) {
+        if (std::string(Test.Name) != Left) {
+            Names.emplace_back(Test.Name);
+        }
+    }
+    return Names;
+}
 
 TEST(PresenterSuite, PassesTheRealPresenterAndTheFlawlessFake)
 {
-    for (const auto& [Name, Method] : PresenterMethods) {
+    for (const auto& [Name, Method] : TestICalculatorPresenterTests) {
         SCOPED_TRACE(Name);
         const TCaseOutcome Real = RunCase<TestICalculatorPresenter>(Method, RealPresenter);
         EXPECT_TRUE(Real.Passed) << Real.Report;
@@ -212,7 +215,7 @@ class PresenterSuiteCatches : public testing::TestWithParam<TFlawCase> {};
 TEST_P(PresenterSuiteCatches, Flaw)
 {
     const TFlawCase& Row = GetParam();
-    for (const auto& [Name, Method] : PresenterMethods) {
+    for (const auto& [Name, Method] : TestICalculatorPresenterTests) {
         SCOPED_TRACE(Name);
         const TCaseOutcome Outcome = RunCase<TestICalculatorPresenter>(Method, Flawed(Row.Flaw));
         const bool MustFail = std::find(Row.Failing.begin(), Row.Failing.end(), Name) != Row.Failing.end();
@@ -224,10 +227,9 @@ TEST_P(PresenterSuiteCatches, Flaw)
     }
 }
 
-const std::vector<std::string> AllFive = {"testDoSimpleSum", "testDoSimpleDiff", "testDoSimpleMul", "testDoSimpleDiv",
-                                          "testDoDivWithDivByZeroException"};
-const std::vector<std::string> FourSuccesses = {"testDoSimpleSum", "testDoSimpleDiff", "testDoSimpleMul",
-                                                "testDoSimpleDiv"};
+const std::vector<std::string> AllFive = TestNames(TestICalculatorPresenterTests);
+const std::vector<std::string> FourSuccesses =
+    TestNames(TestICalculatorPresenterTests, "testDoDivWithDivByZeroException");
 
 INSTANTIATE_TEST_SUITE_P(
     Flaws, PresenterSuiteCatches,
@@ -319,6 +321,18 @@ struct TServiceCase {
     int Divisions;
 };
 
+TEST(RealService, PassesEveryTestOfTheServiceSuite)
+{
+    for (const auto& [Name, Method] : TestICalculatorServiceTests) {
+        SCOPED_TRACE(Name);
+        const TCaseOutcome Outcome =
+            RunCase<TestICalculatorService>(Method, TestICalculatorService::TServiceFactory([] {
+                                                return Ref<ICalculatorService>(Make<TCalculatorService>());
+                                            }));
+        EXPECT_TRUE(Outcome.Passed) << Outcome.Report;
+    }
+}
+
 class ServiceSuite : public testing::TestWithParam<TServiceCase> {};
 
 TEST_P(ServiceSuite, ChecksTheService)
@@ -336,22 +350,19 @@ TEST_P(ServiceSuite, ChecksTheService)
 
 INSTANTIATE_TEST_SUITE_P(
     Services, ServiceSuite,
-    testing::Values(TServiceCase{"RealSum", TServiceFlaw::None, &TestICalculatorService::TestDoSum, "", 0},
-                    TServiceCase{"RealDiff", TServiceFlaw::None, &TestICalculatorService::TestDoDiff, "", 0},
-                    TServiceCase{"RealMul", TServiceFlaw::None, &TestICalculatorService::TestDoMul, "", 0},
-                    TServiceCase{"RealDiv", TServiceFlaw::None, &TestICalculatorService::TestDoDiv, "", 5},
-                    TServiceCase{"DiffReversedStopsAtTheFirstCheck", TServiceFlaw::DiffReversed,
-                                 &TestICalculatorService::TestDoDiff, "Expected equality of these values:\n  -10\n", 0},
-                    TServiceCase{"SumRaisingIsReportedByClassAndMessage", TServiceFlaw::SumRaises,
-                                 &TestICalculatorService::TestDoSum, "quenby::EConvertError: no sums today", 0},
-                    TServiceCase{"DivByZeroOfAnotherClassFailsAfterFourQuotients",
-                                 TServiceFlaw::DivByZeroRaisesOtherClass, &TestICalculatorService::TestDoDiv,
-                                 "Expected exception quenby::EZeroDivide, but was quenby::EDivByZero", 5},
-                    TServiceCase{"DivByZeroOfADerivedClassPasses", TServiceFlaw::DivByZeroRaisesDerived,
-                                 &TestICalculatorService::TestDoDiv, "", 5},
-                    TServiceCase{"DivByZeroThatReturnsFails", TServiceFlaw::DivByZeroReturns,
-                                 &TestICalculatorService::TestDoDiv,
-                                 "Expected exception quenby::EZeroDivide, but was nothing", 5}),
+    testing::Values(
+        TServiceCase{"RealDivDividesFiveTimes", TServiceFlaw::None, &TestICalculatorService::TestDoDiv, "", 5},
+        TServiceCase{"DiffReversedStopsAtTheFirstCheck", TServiceFlaw::DiffReversed,
+                     &TestICalculatorService::TestDoDiff, "Expected equality of these values:\n  -10\n", 0},
+        TServiceCase{"SumRaisingIsReportedByClassAndMessage", TServiceFlaw::SumRaises,
+                     &TestICalculatorService::TestDoSum, "quenby::EConvertError: no sums today", 0},
+        TServiceCase{"DivByZeroOfAnotherClassFailsAfterFourQuotients", TServiceFlaw::DivByZeroRaisesOtherClass,
+                     &TestICalculatorService::TestDoDiv,
+                     "Expected exception quenby::EZeroDivide, but was quenby::EDivByZero", 5},
+        TServiceCase{"DivByZeroOfADerivedClassPasses", TServiceFlaw::DivByZeroRaisesDerived,
+                     &TestICalculatorService::TestDoDiv, "", 5},
+        TServiceCase{"DivByZeroThatReturnsFails", TServiceFlaw::DivByZeroReturns, &TestICalculatorService::TestDoDiv,
+                     "Expected exception quenby::EZeroDivide, but was nothing", 5}),
     [](const testing::TestParamInfo<TServiceCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -1,4 +1,6 @@
 // The text runner, run as the whole program: what it prints and the exit code it ends with.
+#include "tests/verification/RegisteredTests.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -38,29 +40,23 @@ TProgramRun RunProgram(const char* Program, const QStringList& Args = {}, const 
     return Result;
 }
 
-const std::vector<std::string> RegisteredTests = {
-    "TestICalculatorService.TestDoSum",
-    "TestICalculatorService.TestDoDiff",
-    "TestICalculatorService.TestDoMul",
-    "TestICalculatorService.TestDoDiv",
-    "TestICalculatorPresenter.testDoSimpleSum",
-    "TestICalculatorPresenter.testDoSimpleDiff",
-    "TestICalculatorPresenter.testDoSimpleMul",
-    "TestICalculatorPresenter.testDoSimpleDiv",
-    "TestICalculatorPresenter.testDoDivWithDivByZeroException",
-};
+// "[  PASSED  ] N tests." for all the registered tests but Failing.
+std::string PassedLine(std::size_t Failing = 0)
+{
+    return "[  PASSED  ] " + std::to_string(quenby::test::RegisteredTestCount() - Failing) + " tests.";
+}
 
 // Every registered test is run, in registration order.
 void ExpectAllRunInOrder(const std::string& Output)
 {
-    std::size_t At = Output.find("[----------] 4 tests from TestICalculatorService\n");
-    ASSERT_NE(std::string::npos, At) << Output;
-    const std::size_t PresenterSuite = Output.find("[----------] 5 tests from TestICalculatorPresenter\n");
-    EXPECT_LT(At, PresenterSuite) << Output;
-    for (const std::string& Test : RegisteredTests) {
-        const std::size_t Next = Output.find("[ RUN      ] " + Test + "\n", At);
-        ASSERT_NE(std::string::npos, Next) << Test << " not run in order\n" << Output;
-        At = Next;
+    std::size_t At = 0;
+    for (const auto& Suite : quenby::test::RegisteredSuites()) {
+        At = Output.find("[----------] " + std::to_string(Suite.Tests.size()) + " tests from " + Suite.Name + "\n", At);
+        ASSERT_NE(std::string::npos, At) << Suite.Name << " not run in order\n" << Output;
+        for (const std::string& Test : Suite.Tests) {
+            At = Output.find("[ RUN      ] " + Suite.Name + "." + Test + "\n", At);
+            ASSERT_NE(std::string::npos, At) << Test << " not run in order\n" << Output;
+        }
     }
     EXPECT_EQ(std::string::npos, Output.find("TestDivByZero")) << Output;
 }
@@ -69,7 +65,7 @@ TEST(TextRunner, RunsBothSuitesInOrderAllPassingAndExitsZero)
 {
     const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE);
     ExpectAllRunInOrder(Result.Output);
-    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find(PassedLine())) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }
 
@@ -77,7 +73,7 @@ TEST(TextRunner, TakesNoArgumentsOfItsOwn)
 {
     const TProgramRun Result =
         RunProgram(QUENBY_TESTS_CONSOLE, {QStringLiteral("--gtest_filter=TestICalculatorService.*")});
-    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find(PassedLine())) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }
 
@@ -87,7 +83,7 @@ TEST(TextRunner, ExitsOneWhenATestFails)
     ExpectAllRunInOrder(Result.Output);
     EXPECT_NE(std::string::npos, Result.Output.find("[  FAILED  ] TestICalculatorService.TestDoSum")) << Result.Output;
     EXPECT_NE(std::string::npos, Result.Output.find("quenby::EConvertError: broken on purpose")) << Result.Output;
-    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 7 tests.")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find(PassedLine(2))) << Result.Output;
     EXPECT_EQ(1, Result.ExitCode);
 }
 
@@ -103,8 +99,10 @@ TEST_P(TextRunnerEnvironment, StillRunsEveryTestOnceInOrder)
 {
     const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {}, GetParam().Variables);
     ExpectAllRunInOrder(Result.Output);
-    EXPECT_EQ(9, QString::fromStdString(Result.Output).count(QStringLiteral("[ RUN      ] "))) << Result.Output;
-    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 9 tests.")) << Result.Output;
+    EXPECT_EQ(quenby::test::RegisteredTestCount(),
+              static_cast<std::size_t>(QString::fromStdString(Result.Output).count(QStringLiteral("[ RUN      ] "))))
+        << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find(PassedLine())) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }
 
@@ -124,7 +122,7 @@ TEST(TextRunner, FailFastFromTheEnvironmentStopsNothing)
 {
     const TProgramRun Result = RunProgram(BROKEN_QUENBY_TESTS_CONSOLE, {}, {"GTEST_FAIL_FAST=1"});
     ExpectAllRunInOrder(Result.Output);
-    EXPECT_NE(std::string::npos, Result.Output.find("[  PASSED  ] 7 tests.")) << Result.Output;
+    EXPECT_NE(std::string::npos, Result.Output.find(PassedLine(2))) << Result.Output;
     EXPECT_EQ(1, Result.ExitCode);
 }
 

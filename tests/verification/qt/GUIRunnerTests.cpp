@@ -1,5 +1,6 @@
 // The runner window over the real verification program and over one broken on purpose, driven
 // as a user would: check boxes, click Run, wait for the run, read the counts and the colours.
+#include "tests/verification/RegisteredTests.h"
 #include "verification/qt/GUITestRunner.h"
 
 #include <QApplication>
@@ -23,19 +24,21 @@ namespace {
 
 constexpr int RunTimeoutMs = 120000;
 
-const QStringList RegisteredTree = {
-    "TestICalculatorService",
-    "  TestDoSum",
-    "  TestDoDiff",
-    "  TestDoMul",
-    "  TestDoDiv",
-    "TestICalculatorPresenter",
-    "  testDoSimpleSum",
-    "  testDoSimpleDiff",
-    "  testDoSimpleMul",
-    "  testDoSimpleDiv",
-    "  testDoDivWithDivByZeroException",
-};
+// The registered suites and tests as the tree shows them, "Suite" and "  Test" lines.
+QStringList RegisteredTree()
+{
+    QStringList Lines;
+    for (const auto& Suite : test::RegisteredSuites()) {
+        Lines.append(QString::fromStdString(Suite.Name));
+        for (const std::string& Test : Suite.Tests) {
+            Lines.append(QStringLiteral("  ") + QString::fromStdString(Test));
+        }
+    }
+    return Lines;
+}
+
+const int Registered = static_cast<int>(test::RegisteredTestCount());
+const int ServiceTests = static_cast<int>(TestICalculatorServiceTests.size());
 
 class GUIRunner : public testing::Test {
 protected:
@@ -99,14 +102,14 @@ protected:
 TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
 {
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
-    EXPECT_EQ(RegisteredTree, Tree(Runner));
+    EXPECT_EQ(RegisteredTree(), Tree(Runner));
     auto* Tests = Child<QTreeWidget>(Runner, "Tests");
     for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
         EXPECT_EQ(Qt::Checked, Tests->topLevelItem(S)->checkState(0));
     }
     // Before any run the totals count the tests listed.
     const QString Counts = Child<QLabel>(Runner, "Counts")->text();
-    EXPECT_TRUE(Counts.startsWith(QStringLiteral("Tests: 9 "))) << Counts.toStdString();
+    EXPECT_TRUE(Counts.startsWith(QStringLiteral("Tests: %1 ").arg(Registered))) << Counts.toStdString();
 }
 
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
@@ -116,9 +119,9 @@ TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
     for (int Round = 0; Round < 2; ++Round) {
         SCOPED_TRACE(Round);
         Click(Runner, "Run");
-        ExpectTotals(Runner, 9, 9, 0, 0);
+        ExpectTotals(Runner, Registered, Registered, 0, 0);
         EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
-        EXPECT_EQ(QStringList(9, QStringLiteral("passed")), Tree(Runner, 1));
+        EXPECT_EQ(QStringList(Registered, QStringLiteral("passed")), Tree(Runner, 1));
         EXPECT_EQ(QString(), Report(Runner));
     }
 }
@@ -129,14 +132,14 @@ TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
     Runner.show();
     Child<QTreeWidget>(Runner, "Tests")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
-    ExpectTotals(Runner, 4, 4, 0, 0);
+    ExpectTotals(Runner, ServiceTests, ServiceTests, 0, 0);
     const QStringList Results = Tree(Runner, 1);
-    EXPECT_EQ(QStringList(4, QStringLiteral("passed")), Results.mid(0, 4));
-    EXPECT_EQ(QStringList(5, QString()), Results.mid(4));
+    EXPECT_EQ(QStringList(ServiceTests, QStringLiteral("passed")), Results.mid(0, ServiceTests));
+    EXPECT_EQ(QStringList(Registered - ServiceTests, QString()), Results.mid(ServiceTests));
 
     // Run All ignores the check boxes.
     Click(Runner, "RunAll");
-    ExpectTotals(Runner, 9, 9, 0, 0);
+    ExpectTotals(Runner, Registered, Registered, 0, 0);
 }
 
 TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
@@ -144,7 +147,7 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     TGUITestRunner Runner(QStringLiteral(BROKEN_QUENBY_TESTS));
     Runner.show();
     Click(Runner, "Run");
-    ExpectTotals(Runner, 9, 7, 1, 1);
+    ExpectTotals(Runner, Registered, Registered - 2, 1, 1);
     EXPECT_EQ(QColor(Qt::red), ProgressColour(Runner));
     const QStringList Results = Tree(Runner, 1);
     EXPECT_EQ(QStringLiteral("failed"), Results[0]);
@@ -215,10 +218,10 @@ TEST_F(GUIRunner, ListsAndRunsEveryTestWhateverTheEnvironmentHolds)
 {
     const TScopedEnvironment Environment{{"GTEST_FILTER", "-*"}, {"GTEST_SHUFFLE", "1"}, {"GTEST_REPEAT", "2"}};
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
-    ASSERT_EQ(RegisteredTree, Tree(Runner));
+    ASSERT_EQ(RegisteredTree(), Tree(Runner));
     Runner.show();
     Click(Runner, "RunAll");
-    ExpectTotals(Runner, 9, 9, 0, 0);
+    ExpectTotals(Runner, Registered, Registered, 0, 0);
     EXPECT_EQ(QString(), Report(Runner));
 }
 
