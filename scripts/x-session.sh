@@ -16,6 +16,14 @@ x_session_end() {
 }
 trap x_session_end EXIT
 
+# A private session bus, as a desktop has one.
+session_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.addr" 4>"$work/bus.pid"
+    pids+=("$(cat "$work/bus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.addr")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 x_session() {
     local screen=$1 part
     shift
@@ -38,12 +46,7 @@ x_session() {
                 sleep 0.05
             done
             ;;
-        bus)
-            dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.addr" 4>"$work/bus.pid"
-            pids+=("$(cat "$work/bus.pid")")
-            DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.addr")
-            export DBUS_SESSION_BUS_ADDRESS
-            ;;
+        bus) session_bus ;;
         esac
     done
 }
