@@ -20,8 +20,9 @@ if [[ "${1:-}" == "--test" ]]; then
         weston libweston-10-dev
         dpkg-dev lintian file gcovr locales appstream desktop-file-utils
         # The Windows build: 32-bit mingw-w64, GoogleTest's sources, the installer maker, and Wine
-        # (32-bit) to run the programs.
-        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest nsis wine wine32:i386
+        # (32-bit) to run the programs, with its own fonts (Tahoma, and Marlett for the window
+        # frame's and the drop-down list's glyphs), which apt would only recommend.
+        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest nsis wine wine32:i386 fonts-wine
     )
 fi
 
