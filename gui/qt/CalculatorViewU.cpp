@@ -6,6 +6,8 @@
 #include "gui/qt/SelectableListIntf.h"
 #include "ui_CalculatorViewU.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -19,6 +21,17 @@ namespace {
 constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
+
+// Screen readers meet each calculator window as a frame named by its title, as any top-level
+// window; Qt would announce a plain QWidget as a filler. Qt's accessibility cache owns what
+// this makes.
+QAccessibleInterface* WindowAccessible(const QString& /*ClassName*/, QObject* Object)
+{
+    if (auto* Window = dynamic_cast<TfrmCalculatorView*>(Object)) {
+        return new QAccessibleWidget(Window, QAccessible::Window);
+    }
+    return nullptr;
+}
 
 // A text longer than its box is shown from its start, sign and all, as the error line shows
 // its own (TGUIEdit::SetText): a line edit given a text scrolls to its end.
@@ -45,6 +58,11 @@ void Guarded(TAction&& Action) noexcept
 TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner)
     : QWidget(AOwner, FrameFlags), FUi(std::make_unique<Ui::frmCalculatorView>())
 {
+    static const bool Announced = [] {
+        QAccessible::installFactory(&WindowAccessible);
+        return true;
+    }();
+    (void)Announced;
     FUi->setupUi(this);
     FUi->EditFirstOp->setFocus();
     connect(FUi->Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);

@@ -3,9 +3,27 @@
 
 #include "gui/qt/CalculatorViewU.h"
 
+#include <QWindow>
+
 namespace quenby {
 
-TTriadWindow CreateTriadWindow(ICalculatorView& /*Opener*/) { return TTriadWindow(new TfrmCalculatorView(nullptr)); }
+TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
+{
+    auto* Window = new TfrmCalculatorView(nullptr);
+    TTriadWindow Result(Window);
+    // No parent widget, which would own and free the window; but transient for its opener, so
+    // the window manager places it over the opener, keeps it above it and gives the program no
+    // second taskbar entry. On X11 Qt writes the transient parent for dialogs only, so the window
+    // is typed as one; its frame keeps minimise and close.
+    if (const auto* OpenerWindow = dynamic_cast<const TfrmCalculatorView*>(&Opener)) {
+        if (QWindow* OpenerHandle = OpenerWindow->windowHandle()) {
+            Window->setWindowFlags((Window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            Window->winId();
+            Window->windowHandle()->setTransientParent(OpenerHandle);
+        }
+    }
+    return Result;
+}
 
 void TTriadWindowDestroyer::operator()(ICalculatorView* Window) const
 {

@@ -172,7 +172,8 @@ def main(binary):
                     "Quenby on the accessibility bus")
         main_window = TWindow(until(lambda: frames(app)[0] if len(frames(app)) == 1 else None, "the main window"))
         until(lambda: main_window.frame.getState().contains(pyatspi.STATE_ACTIVE), "the main window to be active")
-        checks.expect("the main window is named", main_window.frame.name, "Quenby")
+        checks.expect("the main window is a frame named", [main_window.frame.getRoleName(), main_window.frame.name],
+                      ["frame", "Quenby"])
         checks.expect("the first operand starts at", text_of(main_window.first), "0")
         checks.expect("the second operand starts at", text_of(main_window.second), "0")
         checks.expect("the operator list starts at", main_window.operators.name, "Add")
@@ -192,6 +193,8 @@ def main(binary):
         press(main_window.open_another)
         nested = TWindow(until(lambda: frames(app)[1] if len(frames(app)) == 2 else None, "a nested window"))
         until(lambda: nested.frame.getState().contains(pyatspi.STATE_ACTIVE), "the nested window to be active")
+        checks.expect("the nested window is a frame named", [nested.frame.getRoleName(), nested.frame.name],
+                      ["frame", "Quenby"])
         checks.expect("the nested window starts at", [text_of(nested.first), nested.operators.name,
                                                       text_of(nested.second), showing(nested.error)],
                       ["0", "Add", "0", False])

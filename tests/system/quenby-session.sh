@@ -219,6 +219,13 @@ debugger)
     "$probe" keys "$window" Tab Tab Tab space
     second=$("$probe" wait Quenby 20000 "$window") || fail "no second window opened"
     expect_red "$second" none
+    # Kept over the window that opened it, and no taskbar entry of its own.
+    case $session in
+    x11) owner=$(xprop -id "$second" WM_TRANSIENT_FOR | awk '/window id/ {printf "0x%x", $NF}') ;;
+    wayland) owner=$(fact "$second" parent) ;;
+    esac
+    [[ $owner == "$window" ]] ||
+        fail "the nested window is transient for ${owner:-nothing}, not for the main window $window"
     # The window below takes no input while the modal one is open: not even a close.
     "$probe" close "$window"
     sleep 0.3

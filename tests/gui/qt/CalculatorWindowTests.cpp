@@ -12,6 +12,7 @@
 #include "gui/qt/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -100,6 +101,11 @@ TEST_F(CalculatorWindow, CarriesCaptionsAndAccessibleNames)
     EXPECT_EQ(Edit("EditError")->accessibleName(), QStringLiteral("Error"));
     EXPECT_EQ(Combo()->accessibleName(), QStringLiteral("Operator"));
     EXPECT_EQ(Combo()->accessibleDescription(), QStringLiteral("Operator"));
+    // A screen reader meets the window as a frame named by its title.
+    QAccessibleInterface* Announced = QAccessible::queryAccessibleInterface(&Window);
+    ASSERT_NE(Announced, nullptr);
+    EXPECT_EQ(Announced->role(), QAccessible::Window);
+    EXPECT_EQ(Announced->text(QAccessible::Name), QStringLiteral("Quenby"));
 }
 
 TEST_F(CalculatorWindow, ShowsTheErrorLineRedAndBoldInTheDesignedFont)

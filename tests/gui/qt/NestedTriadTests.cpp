@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ protected:
     // that this one works on; then closes it.
     void Drive(QWidget& Window, int Depth)
     {
+        // Without owner, which would free it, but kept over the window that opened it.
+        EXPECT_EQ(Window.parentWidget(), nullptr) << "depth " << Depth;
+        const QWindow* Handle = Window.windowHandle();
+        EXPECT_TRUE(Handle != nullptr && Handle->transientParent() == Open.back()->windowHandle())
+            << "depth " << Depth << " is not transient for its opener";
         Open.push_back(&Window);
         EXPECT_EQ(Text(Window, "EditFirstOp"), QStringLiteral("0")) << "depth " << Depth;
         EXPECT_EQ(Text(Window, "EditSecondOp"), QStringLiteral("0"));
