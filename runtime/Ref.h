@@ -4,10 +4,12 @@
 //
 //     Ref<ICalculatorService> Service = Make<TCalculatorService>();   // count 1
 //     Ref<ICalculatorService> Copy = Service;                         // count 2
-//     Ref<IGUIEdit> Edit = Service.As<IGUIEdit>();                    // throws EIntfCastError
-//     Ref<IGUIEdit> Maybe = Service.TryAs<IGUIEdit>();                // empty
+//     Ref<IGUIEdit> Edit = Query<IGUIEdit>(Service);                  // throws EIntfCastError
+//     Ref<IGUIEdit> Maybe = TryQuery<IGUIEdit>(Service);              // empty
+//     Ref<ICalculatorView> View = Query<ICalculatorView>(&Window);    // an object's contract
 //
-// Asking for another contract always goes through QueryInterface: never cast between contracts.
+// Asking for another contract always goes through Query or TryQuery, on a reference or on an
+// object alike: never cast between contracts.
 #pragma once
 
 #include "Interface.h"
@@ -113,20 +115,6 @@ public:
     friend bool operator==(const Ref& A, const Ref& B) noexcept { return A.FRaw == B.FRaw; }
     friend bool operator==(const Ref& A, std::nullptr_t) noexcept { return A.FRaw == nullptr; }
 
-    // Queries for another contract; an empty reference when the object lacks it (or is empty).
-    template <class J>
-    [[nodiscard]] Ref<J> TryAs() const
-    {
-        return TryQuery<J>(FRaw);
-    }
-
-    // Queries for another contract; raises EIntfCastError when the object lacks it.
-    template <class J>
-    [[nodiscard]] Ref<J> As() const
-    {
-        return Query<J>(FRaw);
-    }
-
 private:
     [[nodiscard]] I* Checked() const
     {
@@ -138,5 +126,18 @@ private:
 
     I* FRaw = nullptr;
 };
+
+// The same two queries on what a reference holds; an empty reference answers empty, or raises.
+template <class J, class I>
+[[nodiscard]] Ref<J> TryQuery(const Ref<I>& Source)
+{
+    return TryQuery<J>(Source.Get());
+}
+
+template <class J, class I>
+[[nodiscard]] Ref<J> Query(const Ref<I>& Source)
+{
+    return Query<J>(Source.Get());
+}
 
 } // namespace quenby

@@ -32,7 +32,7 @@ void DoCalc(benchmark::State& State, const char16_t* Key)
     TFakeCalculatorService Service(Log);
     TFakeCalculatorView View(Log);
     Ref<ICalculatorPresenter> Presenter =
-        Make<TCalculatorPresenter>(Ref<ICalculatorView>(&View), Ref<ICalculatorService>(&Service));
+        Make<TCalculatorPresenter>(Query<ICalculatorView>(&View), Query<ICalculatorService>(&Service));
     View.FFirstOperand = u"123456";
     View.FSecondOperand = u"789";
     View.FOperators.SetValue(Key);

@@ -44,7 +44,7 @@ class Presenter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPresenter = Make<TCalculatorPresenter>(Ref<ICalculatorView>(&FView), Ref<ICalculatorService>(&FService));
+        FPresenter = Make<TCalculatorPresenter>(Query<ICalculatorView>(&FView), Query<ICalculatorService>(&FService));
     }
 
     void TearDown() override
@@ -351,7 +351,7 @@ TEST(PresenterConstruction, FailedInitViewTakesBackTheViewsReference)
     TFakeCalculatorView View(Log);
     Log.FailOn("View.Error", std::make_exception_ptr(Exception(u"no error box")));
     try {
-        (void)Make<TCalculatorPresenter>(Ref<ICalculatorView>(&View), Ref<ICalculatorService>(&Service));
+        (void)Make<TCalculatorPresenter>(Query<ICalculatorView>(&View), Query<ICalculatorService>(&Service));
         FAIL() << "the presenter was built over a view without an error box";
     } catch (const Exception& Failure) {
         EXPECT_EQ(Failure.Message(), u"no error box");
@@ -366,9 +366,9 @@ TEST(PresenterConstruction, NeedsBothCollaborators)
     TCallLog Log;
     TFakeCalculatorService Service(Log);
     TFakeCalculatorView View(Log);
-    EXPECT_THROW((void)Make<TCalculatorPresenter>(Ref<ICalculatorView>(), Ref<ICalculatorService>(&Service)),
+    EXPECT_THROW((void)Make<TCalculatorPresenter>(Ref<ICalculatorView>(), Query<ICalculatorService>(&Service)),
                  EArgumentException);
-    EXPECT_THROW((void)Make<TCalculatorPresenter>(Ref<ICalculatorView>(&View), Ref<ICalculatorService>()),
+    EXPECT_THROW((void)Make<TCalculatorPresenter>(Query<ICalculatorView>(&View), Ref<ICalculatorService>()),
                  EArgumentException);
     EXPECT_EQ(Log.Calls(), TCalls{});
     EXPECT_EQ(LivePresenters(), 0);

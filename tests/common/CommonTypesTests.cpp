@@ -53,9 +53,9 @@ TEST(KeyValue, AnswersForItsContractOnly)
     ASSERT_EQ(Pair->QueryInterface("{F1765157-12BA-4477-8787-1E7498EAEF49}"_guid, &Raw), HResult::Ok);
     EXPECT_EQ(Raw, Pair.Get());
     Pair->Release();
-    EXPECT_NE(Pair.TryAs<IInterface>(), nullptr);
-    EXPECT_EQ(Pair.TryAs<IGUIEdit>(), nullptr);
-    EXPECT_EQ(Pair.TryAs<IGUIBaseInterface>(), nullptr);
+    EXPECT_NE(TryQuery<IInterface>(Pair), nullptr);
+    EXPECT_EQ(TryQuery<IGUIEdit>(Pair), nullptr);
+    EXPECT_EQ(TryQuery<IGUIBaseInterface>(Pair), nullptr);
 }
 
 // The shape of a widget adapter: it names IGUIEdit, whose base is IGUIBaseInterface.
@@ -78,11 +78,11 @@ private:
 TEST(WidgetContracts, AdapterIsNotFoundByItsBase)
 {
     const Ref<IGUIEdit> Edit = Make<TEditLike>();
-    EXPECT_NE(Edit.TryAs<IGUIEdit>(), nullptr);
-    EXPECT_NE(Edit.TryAs<IInterface>(), nullptr);
-    EXPECT_EQ(Edit.TryAs<IGUIBaseInterface>(), nullptr);
-    EXPECT_EQ(Edit.TryAs<IGUISelectableList>(), nullptr);
-    EXPECT_THROW((void)Edit.As<IGUIBaseInterface>(), EIntfCastError);
+    EXPECT_NE(TryQuery<IGUIEdit>(Edit), nullptr);
+    EXPECT_NE(TryQuery<IInterface>(Edit), nullptr);
+    EXPECT_EQ(TryQuery<IGUIBaseInterface>(Edit), nullptr);
+    EXPECT_EQ(TryQuery<IGUISelectableList>(Edit), nullptr);
+    EXPECT_THROW((void)Query<IGUIBaseInterface>(Edit), EIntfCastError);
 }
 
 TEST(WidgetContracts, IdentifiersAreTheRegisteredOnes)

@@ -161,7 +161,7 @@ TEST(Lifetime, NonCountingObjectAnswersMinusOne)
     EXPECT_EQ(Uncounted.Release(), -1);
     {
         const Ref<IProbe> Probe(&Uncounted);
-        const Ref<IInterface> Root = Probe.As<IInterface>();
+        const Ref<IInterface> Root = Query<IInterface>(Probe);
         EXPECT_EQ(Probe->Answer(), 3);
     }
     // Dropping every reference left the object alone.
@@ -191,10 +191,10 @@ TEST(Query, AnswersForTheNamedContractsAndIInterface)
     EXPECT_EQ(Probe->RefCount(), 2);
     static_cast<IOther*>(Raw)->Release();
 
-    EXPECT_EQ(Probe.As<IProbe>()->Answer(), 42);
-    EXPECT_EQ(Probe.As<IOther>()->Other(), 7);
+    EXPECT_EQ(Query<IProbe>(Probe)->Answer(), 42);
+    EXPECT_EQ(Query<IOther>(Probe)->Other(), 7);
     // IInterface names the object: the same pointer whichever contract asks.
-    EXPECT_EQ(Probe.As<IProbe>().As<IInterface>(), Probe.As<IOther>().As<IInterface>());
+    EXPECT_EQ(Query<IInterface>(Query<IProbe>(Probe)), Query<IInterface>(Query<IOther>(Probe)));
     EXPECT_EQ(Probe->RefCount(), 1);
 }
 
@@ -207,25 +207,25 @@ TEST(Query, RefusesUnnamedContractsAndUnnamedBases)
     EXPECT_EQ(Probe->RefCount(), 1);
 
     const Ref<TDerivedProbe> Derived = Make<TDerivedProbe>();
-    EXPECT_NE(Derived.TryAs<IDerivedProbe>(), nullptr);
-    EXPECT_EQ(Derived.TryAs<IProbe>(), nullptr);
-    EXPECT_NE(Derived.TryAs<IInterface>(), nullptr);
+    EXPECT_NE(TryQuery<IDerivedProbe>(Derived), nullptr);
+    EXPECT_EQ(TryQuery<IProbe>(Derived), nullptr);
+    EXPECT_NE(TryQuery<IInterface>(Derived), nullptr);
     EXPECT_EQ(Derived->RefCount(), 1);
 }
 
 TEST(Query, LoudFormRaisesQuietFormGivesEmpty)
 {
     const Ref<IProbe> Probe = Make<TDerivedProbe>();
-    EXPECT_EQ(Probe.TryAs<IOther>(), nullptr);
+    EXPECT_EQ(TryQuery<IOther>(Probe), nullptr);
     try {
-        (void)Probe.As<IOther>();
-        FAIL() << "As<> answered for a contract the object lacks";
+        (void)Query<IOther>(Probe);
+        FAIL() << "Query answered for a contract the object lacks";
     } catch (const EIntfCastError& Failure) {
         EXPECT_NE(Failure.Message().find(u"{6A1F2E3D-4C5B-4A69-8778-96A5B4C3D2E1}"), std::u16string::npos);
     }
     const Ref<IProbe> Empty;
-    EXPECT_EQ(Empty.TryAs<IOther>(), nullptr);
-    EXPECT_THROW((void)Empty.As<IOther>(), EIntfCastError);
+    EXPECT_EQ(TryQuery<IOther>(Empty), nullptr);
+    EXPECT_THROW((void)Query<IOther>(Empty), EIntfCastError);
     EXPECT_THROW((void)Query<IOther>(static_cast<IProbe*>(nullptr)), EIntfCastError);
 }
 
