@@ -336,7 +336,7 @@ TEST(CalculatorWindowWithFailedPresenter, KeepsNoReferenceToIt)
                  Exception);
     EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), PresentersBefore);
     // A click now finds no presenter and does nothing, instead of calling a freed one.
-    QTest::mouseClick(Window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(Window, "Button1"), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The runner window over the real verification program and over one broken on purpose, driven
 // as a user would: check boxes, click Run, wait for the run, read the counts and the colours.
+#include "tests/support/qt/Controls.h"
 #include "tests/verification/RegisteredTests.h"
 #include "verification/qt/GUITestRunner.h"
 
@@ -42,19 +43,11 @@ const int ServiceTests = static_cast<int>(TestICalculatorServiceTests.size());
 
 class GUIRunner : public testing::Test {
 protected:
-    template <class W>
-    static W* Child(TGUITestRunner& Runner, const char* Name)
-    {
-        W* Found = Runner.findChild<W*>(QString::fromUtf8(Name));
-        EXPECT_NE(nullptr, Found) << Name;
-        return Found;
-    }
-
     // Suites and tests as "Suite" and "  Test" lines, and the result column of each test.
     static QStringList Tree(TGUITestRunner& Runner, int Column = 0)
     {
         QStringList Lines;
-        auto* Tests = Child<QTreeWidget>(Runner, "Tests");
+        auto* Tests = test::Control<QTreeWidget>(Runner, "Tests");
         for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
             const QTreeWidgetItem* Suite = Tests->topLevelItem(S);
             if (Column == 0) {
@@ -70,7 +63,7 @@ protected:
     static void Click(TGUITestRunner& Runner, const char* Button)
     {
         QSignalSpy Finished(&Runner, &TGUITestRunner::RunFinished);
-        QTest::mouseClick(Child<QPushButton>(Runner, Button), Qt::LeftButton);
+        QTest::mouseClick(test::Control<QPushButton>(Runner, Button), Qt::LeftButton);
         ASSERT_TRUE(Finished.wait(RunTimeoutMs));
         EXPECT_FALSE(Runner.IsRunning());
     }
@@ -81,10 +74,10 @@ protected:
         EXPECT_EQ(Passed, Runner.Totals().Passed);
         EXPECT_EQ(Failures, Runner.Totals().Failures);
         EXPECT_EQ(Errors, Runner.Totals().Errors);
-        auto* Progress = Child<QProgressBar>(Runner, "Progress");
+        auto* Progress = test::Control<QProgressBar>(Runner, "Progress");
         EXPECT_EQ(Run, Progress->value());
         EXPECT_EQ(Run, Progress->maximum());
-        const QString Counts = Child<QLabel>(Runner, "Counts")->text();
+        const QString Counts = test::Control<QLabel>(Runner, "Counts")->text();
         EXPECT_TRUE(Counts.contains(QStringLiteral("Passed: %1").arg(Passed))) << Counts.toStdString();
         EXPECT_TRUE(Counts.contains(QStringLiteral("Failures: %1").arg(Failures))) << Counts.toStdString();
         EXPECT_TRUE(Counts.contains(QStringLiteral("Errors: %1").arg(Errors))) << Counts.toStdString();
@@ -93,22 +86,25 @@ protected:
 
     static QColor ProgressColour(TGUITestRunner& Runner)
     {
-        return Child<QProgressBar>(Runner, "Progress")->palette().color(QPalette::Highlight);
+        return test::Control<QProgressBar>(Runner, "Progress")->palette().color(QPalette::Highlight);
     }
 
-    static QString Report(TGUITestRunner& Runner) { return Child<QPlainTextEdit>(Runner, "Report")->toPlainText(); }
+    static QString Report(TGUITestRunner& Runner)
+    {
+        return test::Control<QPlainTextEdit>(Runner, "Report")->toPlainText();
+    }
 };
 
 TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
 {
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
     EXPECT_EQ(RegisteredTree(), Tree(Runner));
-    auto* Tests = Child<QTreeWidget>(Runner, "Tests");
+    auto* Tests = test::Control<QTreeWidget>(Runner, "Tests");
     for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
         EXPECT_EQ(Qt::Checked, Tests->topLevelItem(S)->checkState(0));
     }
     // Before any run the totals count the tests listed.
-    const QString Counts = Child<QLabel>(Runner, "Counts")->text();
+    const QString Counts = test::Control<QLabel>(Runner, "Counts")->text();
     EXPECT_TRUE(Counts.startsWith(QStringLiteral("Tests: %1 ").arg(Registered))) << Counts.toStdString();
 }
 
@@ -130,7 +126,7 @@ TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
 {
     TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
     Runner.show();
-    Child<QTreeWidget>(Runner, "Tests")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    test::Control<QTreeWidget>(Runner, "Tests")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
     ExpectTotals(Runner, ServiceTests, ServiceTests, 0, 0);
     const QStringList Results = Tree(Runner, 1);
@@ -159,7 +155,7 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
         << Text.toStdString();
 
     // Without the two broken tests the next run is green again.
-    QTreeWidgetItem* Service = Child<QTreeWidget>(Runner, "Tests")->topLevelItem(0);
+    QTreeWidgetItem* Service = test::Control<QTreeWidget>(Runner, "Tests")->topLevelItem(0);
     Service->child(0)->setCheckState(0, Qt::Unchecked);
     Service->child(2)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
