@@ -50,7 +50,7 @@ Qt::CheckState CheckStateOf(TTestTree::TCheck Check)
 
 TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
     : QDialog(Parent), FUi(std::make_unique<Ui::TGUITestRunner>()), FProgram(std::move(Program)),
-      FProcess(new QProcess(this)), FPresenter(*this, FProgram.toStdU16String())
+      FProcess(new QProcess(this)), FPresenter(*this, FromQString(FProgram))
 {
     FUi->setupUi(this);
     setWindowIcon(ProgramIcon());
