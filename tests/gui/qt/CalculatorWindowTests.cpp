@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -33,7 +35,11 @@ namespace {
 using test::Control;
 
 // Tahoma as designed, and where it is not installed a face of the same widths.
-const QStringList DesignedFamilies{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")};
+QString DesignedFamily()
+{
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                        : QStringLiteral("DejaVu Sans Condensed");
+}
 
 class CalculatorWindow : public ::testing::Test {
 protected:
@@ -77,7 +83,7 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
     EXPECT_TRUE(Flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(Flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(Flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Window.font().families(), DesignedFamilies);
+    EXPECT_EQ(QFontInfo(Window.font()).family(), DesignedFamily());
     EXPECT_EQ(Window.font().pointSize(), 8);
 }
 
@@ -85,7 +91,7 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
 TEST(CalculatorWindowFont, LeavesTheApplicationFontAsItWas)
 {
     const QFont Before = QApplication::font();
-    EXPECT_EQ(Before.families(), DesignedFamilies);
+    EXPECT_EQ(QFontInfo(Before).family(), DesignedFamily());
     const TfrmCalculatorView Window;
     EXPECT_EQ(QApplication::font(), Before);
 }
@@ -113,7 +119,7 @@ TEST_F(CalculatorWindow, ShowsTheErrorLineRedAndBoldInTheDesignedFont)
     const QLineEdit* Error = Edit("EditError");
     EXPECT_TRUE(Error->font().bold());
     EXPECT_EQ(Error->font().pointSize(), 8);
-    EXPECT_EQ(Error->font().families(), DesignedFamilies);
+    EXPECT_EQ(QFontInfo(Error->font()).family(), DesignedFamily());
     EXPECT_EQ(Error->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
     EXPECT_FALSE(Edit("EditResult")->font().bold()) << "only the error line has its own font";
     // Tahoma's stand-in is as narrow as Tahoma: a usual message fits the line, clear of its
