@@ -54,6 +54,17 @@ start() {
 # way). A program found stalled there is ended, and the checks it could not reach (its exit code,
 # the leak report after it) are reported as not made; any other stall fails.
 stalled=
+descendant_named() {  # PID NAME: the first process below PID called NAME
+    local child found
+    for child in $(pgrep -P "$1"); do
+        if [[ $(cat "/proc/$child/comm" 2>/dev/null) == "$2" ]]; then
+            echo "$child"
+            return
+        fi
+        found=$(descendant_named "$child" "$2")
+        [[ -z $found ]] || { echo "$found"; return; }
+    done
+}
 finish() {  # waits for the program and answers its exit code in $code
     local inferior trace=$work/stall.txt
     for _ in $(seq 50); do
@@ -61,15 +72,17 @@ finish() {  # waits for the program and answers its exit code in $code
         sleep 0.1
     done
     if kill -0 "$app" 2>/dev/null; then
-        inferior=$(pgrep -P "$app" -x Quenby || true)
+        inferior=$(descendant_named "$app" Quenby)
         if [[ -n $inferior ]]; then  # under gdb, which prints the stacks when the program stops
             kill -INT "$inferior"
             sleep 2
             cp "$work/stdout" "$trace"
         else
-            gdb -q -batch -p "$app" -ex 'thread apply all bt' >"$trace" 2>&1 || true
+            inferior=$app
+            gdb -q -batch -p "$inferior" -ex 'thread apply all bt' >"$trace" 2>&1 || true
         fi
-        kill -KILL "$app" "$inferior" 2>/dev/null || true
+        kill -KILL "$inferior" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
         grep -q 'QWaylandDisplay::~QWaylandDisplay' "$trace" || { cat "$trace"; fail "the program did not end"; }
         echo "NOTE ($session): Qt's Wayland client stalled at exit; exit code and leak report not checked"
         stalled=yes
