@@ -84,6 +84,9 @@ struct TProbe {
     // What each toplevel's client asked for that libweston tells only the shell, or not at all
     // when it came before the first commit: its parent and its size limits.
     std::map<weston_desktop_surface*, TAsked> Asked;
+    // The size in pixels of the shared-memory buffer each surface attached last, as its client
+    // attached it: by the time a request asks, libweston may hold the buffer no longer.
+    std::map<weston_surface*, std::string> Buffers;
     wl_protocol_logger* Logger = nullptr;
     TDestroyHook Destroyed{};
 };
@@ -261,6 +264,8 @@ void Info(TProbe& Probe, int Fd, const std::string& Id)
     Out += "position " + std::to_string(static_cast<int>(X)) + " " + std::to_string(static_cast<int>(Y)) + "\n";
     Out += "min " + Asked.Min + "\n";
     Out += "max " + Asked.Max + "\n";
+    const auto Buffer = Probe.Buffers.find(Surface);
+    Out += "buffer " + (Buffer != Probe.Buffers.end() ? Buffer->second : std::string("0 0")) + "\n";
     Out += "buffer_scale " + std::to_string(Surface->buffer_viewport.buffer.scale) + "\n";
     Out += "parent " + (Asked.Parent != nullptr ? IdOf(Asked.Parent) : std::string("none")) + "\n";
     Out += std::string("activated ") + (weston_desktop_surface_get_activated(Window) ? "yes" : "no") + "\n";
@@ -327,13 +332,35 @@ int Accept(int ListenFd, uint32_t /*Mask*/, void* Data)
     return 0;
 }
 
+void LogSurface(TProbe& Probe, const wl_protocol_logger_message* Message)
+{
+    auto* Surface = static_cast<weston_surface*>(wl_resource_get_user_data(Message->resource));
+    const std::string Name = Message->message->name;
+    if (Name == "destroy") {
+        Probe.Buffers.erase(Surface);
+    } else if (Name == "attach" && Message->arguments_count >= 1 && Message->arguments[0].o != nullptr) {
+        wl_shm_buffer* Shm = wl_shm_buffer_get(reinterpret_cast<wl_resource*>(Message->arguments[0].o));
+        if (Shm != nullptr) {
+            Probe.Buffers[Surface] =
+                std::to_string(wl_shm_buffer_get_width(Shm)) + " " + std::to_string(wl_shm_buffer_get_height(Shm));
+        }
+    }
+}
+
 // Follows the requests of every xdg_toplevel that TAsked records, and its end; the resources of
 // libweston's xdg-shell carry their desktop surface as user data.
 void Log(void* Data, wl_protocol_logger_type Direction, const wl_protocol_logger_message* Message)
 {
     auto& Probe = *static_cast<TProbe*>(Data);
-    if (Direction != WL_PROTOCOL_LOGGER_REQUEST ||
-        std::strcmp(wl_resource_get_class(Message->resource), "xdg_toplevel") != 0) {
+    if (Direction != WL_PROTOCOL_LOGGER_REQUEST) {
+        return;
+    }
+    const std::string Interface = wl_resource_get_class(Message->resource);
+    if (Interface == "wl_surface") {
+        LogSurface(Probe, Message);
+        return;
+    }
+    if (Interface != "xdg_toplevel") {
         return;
     }
     auto* Window = static_cast<weston_desktop_surface*>(wl_resource_get_user_data(Message->resource));

@@ -8,6 +8,9 @@
 #       a session under gdb, driven by keyboard: a failed and a good calculation, a nested triad
 #       that keeps the main window from closing; closed in reverse order, the armed leak report
 #       stays empty
+#   quenby-session.sh wayland scale QUENBY PROBE LEAKER MODULE
+#       on a screen of scale 2 the window draws its own pixels at twice its size, so that the
+#       compositor need not enlarge (and blur) them
 #   quenby-session.sh x11 leak QUENBY PROBE LEAKER
 #       a program that leaks on purpose: silent alone, reported under gdb
 # Exit code 77 (skipped) when the session's server is not installed.
@@ -36,7 +39,9 @@ x11)
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     ;;
 wayland)
-    wayland_session "$module" || fail "weston did not start"
+    scale=1
+    [[ $check == scale ]] && scale=2
+    wayland_session "$module" "$scale" || fail "weston did not start"
     ;;
 *)
     fail "unknown session $session"
@@ -219,6 +224,18 @@ window)
     finish
     ((code == 0)) || fail "closing the window ended Quenby with exit code $code"
     expect_no_report
+    ;;
+scale)
+    start "$quenby"
+    wait_for_window
+    read -r width height <<<"$(fact "$window" geometry)"
+    [[ $(fact "$window" buffer_scale) == 2 ]] || fail "the window draws at scale $(fact "$window" buffer_scale), not 2"
+    [[ $(fact "$window" buffer) == "$((width * 2)) $((height * 2))" ]] ||
+        fail "the window's pixels are $(fact "$window" buffer) for a window of $width x $height"
+    [[ $(fact "$window" min) == "342 122" ]] || fail "the client size changed with the scale: $(fact "$window" min)"
+    "$probe" close "$window"
+    finish
+    ((code == 0)) || fail "closing the window ended Quenby with exit code $code"
     ;;
 debugger)
     command -v gdb >/dev/null || fail "gdb is not installed"
