@@ -1,43 +1,22 @@
 // The text runner, run as the whole program: what it prints and the exit code it ends with.
+#include "tests/verification/ProgramRun.h"
 #include "tests/verification/RegisteredTests.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+namespace quenby {
 namespace {
 
-constexpr int RunTimeoutMs = 120000;
-
-struct TProgramRun {
-    std::string Output;
-    int ExitCode = -1;
-};
-
-// Its input stays open and empty: a program that waited for input would not end. Environment
-// holds NAME=value entries added to the caller's.
-TProgramRun RunProgram(const char* Program, const QStringList& Args = {}, const QStringList& Environment = {})
+std::size_t Occurrences(const std::string& Text, const std::string& Part)
 {
-    QProcess Process;
-    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
-    for (const QString& Entry : Environment) {
-        Variables.insert(Entry.section(u'=', 0, 0), Entry.section(u'=', 1));
+    std::size_t Count = 0;
+    for (std::size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size())) {
+        ++Count;
     }
-    Process.setProcessEnvironment(Variables);
-    Process.start(QString::fromUtf8(Program), Args);
-    TProgramRun Result;
-    if (Process.waitForFinished(RunTimeoutMs) && Process.exitStatus() == QProcess::NormalExit) {
-        Result.ExitCode = Process.exitCode();
-    }
-    Result.Output = Process.readAllStandardOutput().toStdString();
-    return Result;
+    return Count;
 }
 
 // "[  PASSED  ] N tests." for all the registered tests but Failing.
@@ -71,8 +50,7 @@ TEST(TextRunner, RunsBothSuitesInOrderAllPassingAndExitsZero)
 
 TEST(TextRunner, TakesNoArgumentsOfItsOwn)
 {
-    const TProgramRun Result =
-        RunProgram(QUENBY_TESTS_CONSOLE, {QStringLiteral("--gtest_filter=TestICalculatorService.*")});
+    const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {"--gtest_filter=TestICalculatorService.*"});
     EXPECT_NE(std::string::npos, Result.Output.find(PassedLine())) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }
@@ -89,7 +67,7 @@ TEST(TextRunner, ExitsOneWhenATestFails)
 
 struct TEnvironmentCase {
     const char* Name;
-    QStringList Variables;
+    std::vector<std::string> Variables;
 };
 
 class TextRunnerEnvironment : public testing::TestWithParam<TEnvironmentCase> {};
@@ -99,9 +77,7 @@ TEST_P(TextRunnerEnvironment, StillRunsEveryTestOnceInOrder)
 {
     const TProgramRun Result = RunProgram(QUENBY_TESTS_CONSOLE, {}, GetParam().Variables);
     ExpectAllRunInOrder(Result.Output);
-    EXPECT_EQ(quenby::test::RegisteredTestCount(),
-              static_cast<std::size_t>(QString::fromStdString(Result.Output).count(QStringLiteral("[ RUN      ] "))))
-        << Result.Output;
+    EXPECT_EQ(quenby::test::RegisteredTestCount(), Occurrences(Result.Output, "[ RUN      ] ")) << Result.Output;
     EXPECT_NE(std::string::npos, Result.Output.find(PassedLine())) << Result.Output;
     EXPECT_EQ(0, Result.ExitCode);
 }
@@ -134,3 +110,4 @@ TEST(TextRunner, ARunWithNoTestIsNoSuccess)
 }
 
 } // namespace
+} // namespace quenby

@@ -44,7 +44,7 @@ const int ServiceTests = static_cast<int>(TestICalculatorServiceTests.size());
 class GUIRunner : public testing::Test {
 protected:
     // Suites and tests as "Suite" and "  Test" lines, and the result column of each test.
-    static QStringList Tree(TGUITestRunner& Runner, int Column = 0)
+    static QStringList Tree(const TGUITestRunner& Runner, int Column = 0)
     {
         QStringList Lines;
         auto* Tests = test::Control<QTreeWidget>(Runner, "Tests");
@@ -84,12 +84,12 @@ protected:
         EXPECT_TRUE(Counts.contains(QStringLiteral(" s"))) << Counts.toStdString();
     }
 
-    static QColor ProgressColour(TGUITestRunner& Runner)
+    static QColor ProgressColour(const TGUITestRunner& Runner)
     {
         return test::Control<QProgressBar>(Runner, "Progress")->palette().color(QPalette::Highlight);
     }
 
-    static QString Report(TGUITestRunner& Runner)
+    static QString Report(const TGUITestRunner& Runner)
     {
         return test::Control<QPlainTextEdit>(Runner, "Report")->toPlainText();
     }

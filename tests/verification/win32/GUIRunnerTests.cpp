@@ -1,0 +1,275 @@
+// The runner window on Win32 over the real verification program, over one broken on purpose and
+// over one that dies, driven by window messages as a user would: the space bar on a check box,
+// a click on Run, the messages pumped until the run is over; then the tree, the counts, the
+// bar's colour and the report are read back from the controls.
+#include "gui/win32/Application.h"
+#include "gui/win32/Win32Text.h"
+#include "runtime/Utf.h"
+#include "verification/win32/GUITestRunner.h"
+#include "verification/win32/GUITestRunnerIds.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+constexpr DWORD RunTimeoutMs = 120000;
+
+const std::vector<std::wstring> RegisteredTree = {
+    L"TestICalculatorService",
+    L"  TestDoSum",
+    L"  TestDoDiff",
+    L"  TestDoMul",
+    L"  TestDoDiv",
+    L"TestICalculatorPresenter",
+    L"  testDoSimpleSum",
+    L"  testDoSimpleDiff",
+    L"  testDoSimpleMul",
+    L"  testDoSimpleDiv",
+    L"  testDoDivWithDivByZeroException",
+};
+
+class GUIRunner : public testing::Test {
+protected:
+    // The common controls, as QuenbyTests has them.
+    static void SetUpTestSuite()
+    {
+        static TApplication Application;
+        Application.Initialize();
+    }
+
+    static HWND Control(const TGUITestRunner& Runner, int Id) { return GetDlgItem(Runner.Handle(), Id); }
+
+    static std::wstring ItemText(HWND Tests, HTREEITEM Item)
+    {
+        std::wstring Buffer(256, L'\0');
+        TVITEMW Data{};
+        Data.mask = TVIF_TEXT;
+        Data.hItem = Item;
+        Data.pszText = Buffer.data();
+        Data.cchTextMax = static_cast<int>(Buffer.size());
+        TreeView_GetItem(Tests, &Data);
+        Buffer.resize(wcslen(Buffer.c_str()));
+        return Buffer;
+    }
+
+    // Every item of the tree, each suite followed by its tests.
+    static std::vector<HTREEITEM> Items(const TGUITestRunner& Runner)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        std::vector<HTREEITEM> Found;
+        for (HTREEITEM Suite = TreeView_GetRoot(Tests); Suite != nullptr;
+             Suite = TreeView_GetNextSibling(Tests, Suite)) {
+            Found.push_back(Suite);
+            for (HTREEITEM Test = TreeView_GetChild(Tests, Suite); Test != nullptr;
+                 Test = TreeView_GetNextSibling(Tests, Test)) {
+                Found.push_back(Test);
+            }
+        }
+        return Found;
+    }
+
+    // Suites as "Suite" and tests as "  Test", each as shown.
+    static std::vector<std::wstring> Tree(const TGUITestRunner& Runner)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        std::vector<std::wstring> Lines;
+        for (const HTREEITEM Item : Items(Runner)) {
+            Lines.push_back((TreeView_GetParent(Tests, Item) != nullptr ? L"  " : L"") + ItemText(Tests, Item));
+        }
+        return Lines;
+    }
+
+    // Each test's result as its item shows it after the name ("" before any run).
+    static std::vector<std::wstring> Results(const TGUITestRunner& Runner)
+    {
+        std::vector<std::wstring> Found;
+        for (const std::wstring& Line : Tree(Runner)) {
+            if (Line.starts_with(L"  ")) {
+                const std::size_t Dash = Line.find(L" \x2014 ");
+                Found.push_back(Dash == std::wstring::npos ? L"" : Line.substr(Dash + 3));
+            }
+        }
+        return Found;
+    }
+
+    // 1 unchecked, 2 checked, 3 partly checked.
+    static UINT CheckState(const TGUITestRunner& Runner, std::size_t Item)
+    {
+        return (TreeView_GetItemState(Control(Runner, IDC_TESTS), Items(Runner).at(Item), TVIS_STATEIMAGEMASK) >> 12U);
+    }
+
+    // The space bar on an item, as the keyboard user toggles its check box.
+    static void PressSpaceOn(const TGUITestRunner& Runner, std::size_t Item)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        TreeView_SelectItem(Tests, Items(Runner).at(Item));
+        SetFocus(Tests);
+        SendMessageW(Tests, WM_KEYDOWN, VK_SPACE, 0);
+        SendMessageW(Tests, WM_CHAR, L' ', 0);
+        SendMessageW(Tests, WM_KEYUP, VK_SPACE, 0);
+        Pump();
+    }
+
+    static void Pump()
+    {
+        MSG Message{};
+        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            TApplication::Dispatch(Message);
+        }
+    }
+
+    static void Click(TGUITestRunner& Runner, int Button)
+    {
+        SendMessageW(Control(Runner, Button), BM_CLICK, 0, 0);
+        const ULONGLONG Deadline = GetTickCount64() + RunTimeoutMs;
+        while (Runner.IsRunning() && GetTickCount64() < Deadline) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Pump();
+        }
+        ASSERT_FALSE(Runner.IsRunning());
+        EXPECT_NE(FALSE, IsWindowEnabled(Control(Runner, IDC_RUN)));
+    }
+
+    static std::wstring Text(const TGUITestRunner& Runner, int Id)
+    {
+        return WideText(ReadWindowText(Control(Runner, Id)));
+    }
+
+    static void ExpectTotals(const TGUITestRunner& Runner, int32_t Run, int32_t Passed, int32_t Failures,
+                             int32_t Errors)
+    {
+        EXPECT_EQ(Run, Runner.Totals().Run);
+        EXPECT_EQ(Passed, Runner.Totals().Passed);
+        EXPECT_EQ(Failures, Runner.Totals().Failures);
+        EXPECT_EQ(Errors, Runner.Totals().Errors);
+        const HWND Progress = Control(Runner, IDC_PROGRESS);
+        EXPECT_EQ(Run, SendMessageW(Progress, PBM_GETPOS, 0, 0));
+        EXPECT_EQ(Run, SendMessageW(Progress, PBM_GETRANGE, FALSE, 0));
+        const std::wstring Counts = Text(Runner, IDC_COUNTS);
+        for (const std::wstring& Part :
+             {L"Run: " + std::to_wstring(Run), L"Passed: " + std::to_wstring(Passed),
+              L"Failures: " + std::to_wstring(Failures), L"Errors: " + std::to_wstring(Errors), std::wstring(L" s")}) {
+            EXPECT_NE(std::wstring::npos, Counts.find(Part)) << Part << " not in " << Counts;
+        }
+    }
+
+    static bool ProgressIsRed(const TGUITestRunner& Runner)
+    {
+        return SendMessageW(Control(Runner, IDC_PROGRESS), PBM_GETBARCOLOR, 0, 0) == RGB(255, 0, 0);
+    }
+};
+
+TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
+{
+    const TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    EXPECT_EQ(RegisteredTree, Tree(Runner));
+    for (std::size_t Item = 0; Item < RegisteredTree.size(); ++Item) {
+        EXPECT_EQ(2U, CheckState(Runner, Item)) << Item;
+    }
+    EXPECT_TRUE(Text(Runner, IDC_COUNTS).starts_with(L"Tests: 9 "));
+}
+
+TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
+{
+    TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        Click(Runner, IDC_RUN);
+        ExpectTotals(Runner, 9, 9, 0, 0);
+        EXPECT_FALSE(ProgressIsRed(Runner));
+        EXPECT_EQ(std::vector<std::wstring>(9, L"passed"), Results(Runner));
+        EXPECT_EQ(L"", Text(Runner, IDC_REPORT));
+    }
+}
+
+TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
+{
+    TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    // The presenter suite off, then one of its tests on again: the suite is partly checked.
+    PressSpaceOn(Runner, 5);
+    EXPECT_EQ(1U, CheckState(Runner, 5));
+    EXPECT_EQ(1U, CheckState(Runner, 6));
+    PressSpaceOn(Runner, 6);
+    EXPECT_EQ(3U, CheckState(Runner, 5));
+    EXPECT_EQ(2U, CheckState(Runner, 6));
+    Click(Runner, IDC_RUN);
+    ExpectTotals(Runner, 5, 5, 0, 0);
+    const std::vector<std::wstring> Shown = Results(Runner);
+    EXPECT_EQ(std::vector<std::wstring>(5, L"passed"), std::vector<std::wstring>(Shown.begin(), Shown.begin() + 5));
+    EXPECT_EQ(std::vector<std::wstring>(4, L""), std::vector<std::wstring>(Shown.begin() + 5, Shown.end()));
+
+    // Run All ignores the check boxes.
+    Click(Runner, IDC_RUNALL);
+    ExpectTotals(Runner, 9, 9, 0, 0);
+}
+
+TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
+{
+    TGUITestRunner Runner(FromUtf8(BROKEN_QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    Click(Runner, IDC_RUN);
+    ExpectTotals(Runner, 9, 7, 1, 1);
+    EXPECT_TRUE(ProgressIsRed(Runner));
+    const std::vector<std::wstring> Shown = Results(Runner);
+    EXPECT_EQ(L"failed", Shown[0]);
+    EXPECT_EQ(L"error", Shown[2]);
+    const std::wstring Report = Text(Runner, IDC_REPORT);
+    EXPECT_NE(std::wstring::npos, Report.find(L"TestICalculatorService.TestDoSum: failed\r\n"));
+    EXPECT_NE(std::wstring::npos,
+              Report.find(L"TestICalculatorService.TestDoMul: error\r\nquenby::EConvertError: broken on purpose"));
+
+    // Without the two broken tests the next run is green again.
+    PressSpaceOn(Runner, 1);
+    PressSpaceOn(Runner, 3);
+    Click(Runner, IDC_RUN);
+    ExpectTotals(Runner, 7, 7, 0, 0);
+    EXPECT_FALSE(ProgressIsRed(Runner));
+}
+
+TEST_F(GUIRunner, ATestDuringWhichTheProgramDiesIsAnError)
+{
+    TGUITestRunner Runner(FromUtf8(DYING_TEST_PROGRAM));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    Click(Runner, IDC_RUN);
+    ExpectTotals(Runner, 2, 1, 0, 1);
+    EXPECT_TRUE(ProgressIsRed(Runner));
+    EXPECT_EQ((std::vector<std::wstring>{L"passed", L"error"}), Results(Runner));
+    EXPECT_NE(std::wstring::npos, Text(Runner, IDC_REPORT).find(L"Suite.Second: error\r\nThe test program crashed."));
+    // The window stays and runs again.
+    EXPECT_NE(FALSE, IsWindow(Runner.Handle()));
+    Click(Runner, IDC_RUNALL);
+    ExpectTotals(Runner, 2, 1, 0, 1);
+}
+
+TEST_F(GUIRunner, ShowsTheProgramIcon)
+{
+    // The window takes the icon of the program it is made in ...
+    const TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    EXPECT_NE(0U, GetClassLongPtrW(Runner.Handle(), GCLP_HICON));
+    EXPECT_NE(0U, GetClassLongPtrW(Runner.Handle(), GCLP_HICONSM));
+    // ... and QuenbyTests carries it.
+    const HMODULE Program = LoadLibraryExW(WideText(FromUtf8(QUENBY_TESTS)).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, Program);
+    EXPECT_NE(nullptr, FindResourceW(Program, L"MAINICON", RT_GROUP_ICON));
+    FreeLibrary(Program);
+}
+
+TEST_F(GUIRunner, SaysSoWhenTheProgramCannotBeStarted)
+{
+    const TGUITestRunner Runner(u"C:\\nonexistent\\QuenbyTests.exe");
+    EXPECT_EQ(std::vector<std::wstring>(), Tree(Runner));
+    EXPECT_TRUE(Text(Runner, IDC_REPORT).starts_with(L"Could not list the tests of"));
+}
+
+} // namespace
+} // namespace quenby

@@ -1,0 +1,97 @@
+// TGUITestRunner: the runner window on Win32. It lists the tests of a verification program in a
+// tree view of suites with check boxes and runs all of them, or the checked ones, as often as the
+// user likes, each run a child process of that program. What it shows comes from
+// TGUITestRunnerPresenter: per test its result, a progress bar that turns red at the first
+// failure, the counts, the run time and each failure's report. Its layout is the resource
+// TGUITESTRUNNER (GUITestRunner.rc), its controls' identifiers are in GUITestRunnerIds.h.
+#pragma once
+
+#include "gui/win32/BaseWindow.h"
+#include "gui/win32/Handles.h"
+#include "verification/GUITestRunnerPresenter.h"
+#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/win32/ChildProcess.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quenby {
+
+class TGUITestRunner final : public TBaseWindow<TGUITestRunner>, private IGUITestRunnerView {
+public:
+    using TTotals = TGUITestRunnerPresenter::TTotals;
+
+    // Makes the window, hidden, and lists Program's tests at once; Program is started again for
+    // every run.
+    explicit TGUITestRunner(std::u16string Program);
+    TGUITestRunner(const TGUITestRunner&) = delete;
+    TGUITestRunner& operator=(const TGUITestRunner&) = delete;
+    TGUITestRunner(TGUITestRunner&&) = delete;
+    TGUITestRunner& operator=(TGUITestRunner&&) = delete;
+    ~TGUITestRunner();
+
+    // Shows the window and handles messages until the user closes it.
+    void ShowModal();
+
+    [[nodiscard]] const TTotals& Totals() const noexcept { return FPresenter.Totals(); }
+    [[nodiscard]] bool IsRunning() const noexcept { return FPresenter.IsRunning(); }
+
+private:
+    friend TBaseWindow;
+
+    void ShowTree(const TTestTree& Tree) override;
+    void ShowChecks(const TTestTree& Tree, std::size_t Suite) override;
+    void ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State) override;
+    void ShowProgress(int32_t Value, int32_t Maximum, bool Failed) override;
+    void ShowCounts(std::u16string_view Text) override;
+    void ShowReport(std::u16string_view Text) override;
+    void ShowRunning(bool Running) override;
+
+    LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
+    static void HandleFailure(const std::exception& Failure) noexcept;
+    void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
+    LRESULT OnNotify(HWND Window, int Id, NMHDR* Header);
+    void OnTimer(HWND Window, UINT Id);
+    void OnClose(HWND Window);
+    // A check box of the tree may have changed: the presenter hears of it.
+    void OnCheckClicked(HTREEITEM Item);
+    [[nodiscard]] LRESULT DrawItem(NMTVCUSTOMDRAW& Draw) const;
+
+    void ListTests();
+    void StartRun(bool CheckedOnly);
+    // Hands over what the child has written and, once it has ended, its end.
+    void FollowChild();
+
+    [[nodiscard]] HTREEITEM SuiteItem(std::size_t Suite) const { return FSuiteItems.at(Suite); }
+    [[nodiscard]] HTREEITEM TestItem(TTestTree::TIndex Index) const
+    {
+        return FTestItems.at(Index.Suite).at(Index.Test);
+    }
+    [[nodiscard]] std::optional<TTestTree::TIndex> IndexOf(HTREEITEM Item) const;
+    void SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const;
+
+    std::u16string FProgram;
+    TFont FFont;
+    HWND FTests = nullptr;
+    HWND FRun = nullptr;
+    HWND FRunAll = nullptr;
+    HWND FProgress = nullptr;
+    HWND FCounts = nullptr;
+    HWND FReport = nullptr;
+    std::vector<HTREEITEM> FSuiteItems;
+    std::vector<std::vector<HTREEITEM>> FTestItems;
+    // Each test's name, shown with its result after it.
+    std::vector<std::vector<std::wstring>> FNames;
+    std::unique_ptr<TChildProcess> FChild;
+    bool FClosed = false;
+    TGUITestRunnerPresenter FPresenter;
+};
+
+} // namespace quenby
