@@ -25,11 +25,17 @@ mkdir -p "$HOME" "$wine_folder/runs"
 booted=$wine_folder/prefix
 (
     flock 9
-    if [[ ! -e $booted/.quenby-booted ]]; then
+    if [[ ! -e $booted/.quenby-ready ]]; then
         rm -rf "$booted"
         WINEPREFIX=$booted wineboot --init >/dev/null 2>&1
+        # Wine, not a window manager, handles the windows: nothing waits for a manager that is not
+        # there, and frames are drawn as Windows draws them. A program that crashes ends at once
+        # instead of waiting in a crash dialog.
+        WINEPREFIX=$booted wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        WINEPREFIX=$booted wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+            >/dev/null 2>&1
         WINEPREFIX=$booted wineserver --wait
-        touch "$booted/.quenby-booted"
+        touch "$booted/.quenby-ready"
     fi
 ) 9>"$wine_folder/boot.lock"
 

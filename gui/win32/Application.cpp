@@ -22,12 +22,12 @@ std::u16string MessageOf(const std::exception& Failure)
 
 } // namespace
 
-TApplication::TApplication() { Current = this; }
+TApplication::TApplication() : FPrevious(Current) { Current = this; }
 
 TApplication::~TApplication()
 {
     Teardown();
-    Current = nullptr;
+    Current = FPrevious;
 }
 
 void TApplication::Initialize()

@@ -1,6 +1,6 @@
 // TApplication: Quenby's application object on Win32. It creates and owns the main window, runs
 // the message loop until that window closes, shows failures that escape a message handler in an
-// error box, and destroys the main window at teardown. One exists at a time.
+// error box, and destroys the main window at teardown. The latest one made is the program's.
 //
 //     TApplication Application;
 //     Application.Initialize();
@@ -64,6 +64,8 @@ private:
     std::vector<std::shared_ptr<void>> FForms;
     HWND FMainForm = nullptr;
     bool FMainFormOnTaskBar = false;
+    // The program's application object before this one, again the program's when this one goes.
+    TApplication* FPrevious;
 };
 
 } // namespace quenby

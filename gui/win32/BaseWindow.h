@@ -51,6 +51,7 @@ protected:
     {
         const HINSTANCE Module = GetModuleHandleW(nullptr);
         WNDCLASSEXW Class{};
+        Class.cbSize = sizeof Class;
         if (GetClassInfoExW(Module, ClassName, &Class) == FALSE) {
             Class = WNDCLASSEXW{};
             Class.cbSize = sizeof Class;
@@ -63,8 +64,13 @@ protected:
             Class.lpszClassName = ClassName;
             RegisterClassExW(&Class);
         }
-        CreateWindowExW(ExStyle, ClassName, Title, Style, X, Y, Size.cx, Size.cy, Owner, nullptr, Module,
-                        static_cast<TDerived*>(this));
+        const HWND Created = CreateWindowExW(ExStyle, ClassName, Title, Style, X, Y, Size.cx, Size.cy, Owner, nullptr,
+                                             Module, static_cast<TDerived*>(this));
+        // The window's own icons too, which other programs (a taskbar, a switcher) ask it for.
+        if (Created != nullptr && Class.hIcon != nullptr) {
+            SendMessageW(Created, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Class.hIcon));
+            SendMessageW(Created, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Class.hIconSm));
+        }
     }
 
     // Destroys the window now; no message reaches the object afterwards.

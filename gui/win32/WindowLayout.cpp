@@ -106,10 +106,20 @@ std::wstring PredefinedClass(std::uint16_t Number)
 // the list drops below it.
 void FitDropDownList(HWND Combo, int Height)
 {
-    RECT Closed{};
-    GetWindowRect(Combo, &Closed);
-    const LRESULT Field = SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field + Height - (Closed.bottom - Closed.top));
+    // The height asked for the field, the one the control reports and the closed height do not
+    // move in step under every version of the control, so the request is corrected until the
+    // closed height is right.
+    LRESULT Field = SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int Try = 0; Try < 4; ++Try) {
+        RECT Closed{};
+        GetWindowRect(Combo, &Closed);
+        const LONG Off = Height - (Closed.bottom - Closed.top);
+        if (Off == 0) {
+            return;
+        }
+        Field += Off;
+        SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field);
+    }
 }
 
 // How many times its closed height a drop-down list is when it drops down.

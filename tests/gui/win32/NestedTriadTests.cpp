@@ -1,0 +1,97 @@
+// "Open Another MVP Triad" three levels deep on Win32, driven from timers while each modal window
+// runs its loop: every window starts fresh, is owned by the window that opened it (one taskbar
+// button), keeps the windows below it disabled, and takes its whole triad with it when it closes,
+// in the reverse order of opening.
+#include "GuiTestSupport.h"
+
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "gui/win32/CalculatorViewU.h"
+
+#include <string>
+#include <vector>
+
+namespace quenby {
+namespace {
+
+using test::Control;
+
+std::u16string Number(int Value) { return U16Text(std::to_wstring(Value)); }
+
+// Types Depth * 100 and Depth into Window's operand boxes and adds them with "Do Calc".
+void AddInWindow(HWND Window, int Depth)
+{
+    test::Type(Control(Window, IDC_EDITFIRSTOP), Number(Depth * 100));
+    test::Type(Control(Window, IDC_EDITSECONDOP), Number(Depth));
+    test::Click(Control(Window, IDC_BUTTON1));
+}
+
+class NestedTriads : public ::testing::Test {
+protected:
+    static constexpr int Deepest = 3;
+
+    // Checks the window at Depth, opens the next one from it and, once that has closed, checks
+    // that this one works on; then closes it as a user does.
+    void Drive(HWND Window, HWND Opener, int Depth)
+    {
+        EXPECT_EQ(GetWindow(Window, GW_OWNER), Opener) << "depth " << Depth;
+        EXPECT_EQ(GetWindowLongW(Window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0) << "no taskbar button of its own";
+        EXPECT_EQ(IsWindowEnabled(Opener), FALSE) << "the window below takes no input";
+        EXPECT_EQ(test::Text(Control(Window, IDC_EDITFIRSTOP)), u"0");
+        EXPECT_EQ(test::Text(Control(Window, IDC_EDITSECONDOP)), u"0");
+        EXPECT_EQ(test::Text(Control(Window, IDC_COMBOOPERATORS)), u"Add");
+        EXPECT_FALSE(test::Shown(Control(Window, IDC_EDITERROR)));
+        EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1);
+        EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
+        EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);
+
+        AddInWindow(Window, Depth);
+        EXPECT_EQ(test::Text(Control(Window, IDC_EDITRESULT)), Number(Depth * 101));
+        if (Depth < Deepest) {
+            OpenFrom(Window, Depth + 1);
+            EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1) << "the window above is gone";
+            EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
+            EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);
+            EXPECT_NE(IsWindowEnabled(Window), FALSE);
+            EXPECT_EQ(test::Text(Control(Window, IDC_EDITRESULT)), Number(Depth * 101)) << "untouched above";
+            AddInWindow(Window, Depth + 10);
+            EXPECT_EQ(test::Text(Control(Window, IDC_EDITRESULT)), Number((Depth + 10) * 101));
+        }
+        Closed.push_back(Depth);
+        PostMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+
+    // Clicks "Open Another MVP Triad" in Window; returns when the window it opens has closed.
+    void OpenFrom(HWND Window, int NextDepth)
+    {
+        test::TWhenShown::Then([Window](HWND Shown) { return Shown != Window && test::IsCalculatorWindow(Shown); },
+                               [this, Window, NextDepth](HWND Next) { Drive(Next, Window, NextDepth); });
+        test::Click(Control(Window, IDC_BUTTON2));
+        Returned.push_back(NextDepth);
+    }
+
+    std::vector<int> Closed;
+    std::vector<int> Returned;
+};
+
+TEST_F(NestedTriads, EachWindowHasItsOwnTriadAndTheyCloseInReverseOrder)
+{
+    const auto Before = test::LiveByClass();
+    {
+        TfrmCalculatorView Main;
+        const Ref<ICalculatorPresenter> Presenter =
+            Make<TCalculatorPresenter>(Query<ICalculatorView>(&Main), Make<TCalculatorService>());
+        ShowWindow(Main.Handle(), SW_SHOW);
+        AddInWindow(Main.Handle(), 7);
+        OpenFrom(Main.Handle(), 1);
+        EXPECT_EQ(test::Text(Control(Main.Handle(), IDC_EDITRESULT)), u"707") << "the main window kept its result";
+        AddInWindow(Main.Handle(), 2);
+        EXPECT_EQ(test::Text(Control(Main.Handle(), IDC_EDITRESULT)), u"202") << "and works on";
+    }
+    EXPECT_EQ(Closed, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(Returned, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(test::LiveByClass(), Before);
+}
+
+} // namespace
+} // namespace quenby
