@@ -2,7 +2,7 @@
 // out with every code unit, the number readers and their messages, read-only and visibility)
 // and TGUISelectableList over a drop-down COMBOBOX (pairs linked to entries by position, lookups
 // by key and by shown text, the selection held by the control).
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/Handles.h"

@@ -1,7 +1,7 @@
 // TApplication on Win32, the application object under the program: the main window it creates,
 // runs and destroys, the icon every window shows, the error box for failures escaping a
 // handler, and the leak report of the end of the program.
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewU.h"
@@ -17,7 +17,7 @@
 namespace quenby {
 namespace {
 
-// The running program's application object is the test program's (GuiTestMain.cpp); these
+// The running program's application object is the test program's (tests/support/win32/Win32TestMain.cpp); these
 // tests make their own, one at a time, as Quenby does.
 TEST(ApplicationObject, OwnsTheMainWindowFromCreateFormToTeardownAndRunsUntilItCloses)
 {

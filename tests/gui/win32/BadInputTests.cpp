@@ -1,7 +1,7 @@
 // Hostile operand texts through the real Win32 window, presenter and service: each crosses into
 // the edit box as UTF-16 with every code unit kept, is refused with the conversion's error line
 // quoting it exactly, and leaves the previous result standing.
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"

@@ -1,7 +1,7 @@
 // Calculations the way a user or an automation tool makes them on Win32: the operands typed into
 // the real boxes (WM_SETTEXT), the operator chosen in the list (CB_SETCURSEL), "Do Calc" pressed
 // (BM_CLICK) and the boxes read back (WM_GETTEXT), over the real presenter and service.
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"

@@ -1,7 +1,7 @@
 // TfrmCalculatorView on Win32, on its own and with a presenter: the layout it builds from its
 // resource, its fonts and keyboard, its view operations, its modal showing, what it releases
 // when destroyed, and how a failure escaping a click reaches the application object's error box.
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"

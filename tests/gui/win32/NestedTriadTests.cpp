@@ -2,7 +2,7 @@
 // runs its loop: every window starts fresh, is owned by the window that opened it (one taskbar
 // button), keeps the windows below it disabled, and takes its whole triad with it when it closes,
 // in the reverse order of opening.
-#include "GuiTestSupport.h"
+#include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"

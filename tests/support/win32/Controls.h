@@ -1,11 +1,11 @@
 // Helpers shared by the Win32 window tests: a window's controls by identifier, driving them with
-// the messages a user's input or an automation tool sends, acting on modal windows from timers,
-// and the live-object counts of one triad.
+// the messages a user's input or an automation tool sends, and acting on modal windows from
+// timers. (The live-object counts are tests/support/LiveByClass.h, as for every test.)
 #pragma once
 
 #include "gui/win32/CalculatorViewIds.h"
 #include "gui/win32/Win32Text.h"
-#include "runtime/LiveObjects.h"
+#include "tests/support/LiveByClass.h"
 
 #include <windows.h>
 
@@ -118,15 +118,5 @@ private:
         Ready.Action(Ready.Found);
     }
 };
-
-// The live objects of the classes a triad is made of, by class.
-inline std::map<std::string, int32_t> LiveByClass()
-{
-    std::map<std::string, int32_t> Result;
-    for (const auto& [ClassName, Count] : TLiveObjects::Snapshot()) {
-        Result[ClassName] = Count;
-    }
-    return Result;
-}
 
 } // namespace quenby::test
