@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace quenby {
 
@@ -132,6 +134,26 @@ void TfrmCalculatorView::closeEvent(QCloseEvent* Event)
         FModalLoop->quit();
     }
     Event->accept();
+}
+
+void TfrmCalculatorView::showEvent(QShowEvent* Event)
+{
+    // The window exists on the screen from here on; it may have been made anew since the last
+    // showing (a change of its flags does that), so connect again, once.
+    connect(windowHandle(), &QWindow::windowStateChanged, this, &TfrmCalculatorView::RefuseMaximise,
+            Qt::UniqueConnection);
+    QWidget::showEvent(Event);
+}
+
+// The frame offers no maximise, yet the title bar that Qt draws itself on Wayland does, and a
+// compositor that holds a maximised window to the maximised size ends the program when the
+// fixed-size window does not grow. Taking the request back at once, before the compositor has
+// answered it, keeps the window as it is.
+void TfrmCalculatorView::RefuseMaximise(Qt::WindowState State)
+{
+    if (State == Qt::WindowMaximized) {
+        windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMaximized);
+    }
 }
 
 // The handlers hold their own reference, so the presenter lives through its operation. Without

@@ -13,6 +13,7 @@
 
 class QCloseEvent;
 class QEventLoop;
+class QShowEvent;
 
 // Generated from CalculatorViewU.ui; only the window's source file sees its definition.
 namespace Ui {
@@ -39,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     std::u16string FirstOperand() override;
@@ -54,6 +56,7 @@ private:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void RefuseMaximise(Qt::WindowState State);
 
     // The controls of the layout; Qt parenting owns them, this only names them.
     const std::unique_ptr<Ui::frmCalculatorView> FUi;

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,17 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
     EXPECT_FALSE(Flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(QFontInfo(Window.font()).family(), DesignedFamily());
     EXPECT_EQ(Window.font().pointSize(), 8);
+}
+
+// Qt's own title bar on Wayland offers maximise even so; the window takes it back at once.
+TEST_F(CalculatorWindow, RefusesToBeMaximised)
+{
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_EQ(Window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTest::qWait(10);
+    EXPECT_EQ(Window.size(), QSize(342, 122));
 }
 
 // The application object makes the designed font the application's once, at its start.
