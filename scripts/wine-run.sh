@@ -28,8 +28,8 @@ booted=$wine_folder/prefix
     if [[ ! -e $booted/.quenby-ready ]]; then
         rm -rf "$booted"
         WINEPREFIX=$booted wineboot --init >/dev/null 2>&1
-        # Wine, not a window manager, handles the windows: nothing waits for a manager that is not
-        # there, and frames are drawn as Windows draws them. A program that crashes ends at once
+        # Wine, not a window manager, handles the windows (unless a run asks for a manager):
+        # nothing waits for a manager that is not there. A program that crashes ends at once
         # instead of waiting in a crash dialog.
         WINEPREFIX=$booted wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         WINEPREFIX=$booted wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
@@ -55,6 +55,10 @@ for hive in "$booted"/*.reg; do
     cp --remove-destination "$hive" "$WINEPREFIX/"
 done
 
+# With a window manager asked for, it handles the windows and draws their frames.
+if [[ " ${QUENBY_WINE_X:-} " == *" wm "* ]]; then
+    sed -i 's/^"Managed"="N"$/"Managed"="Y"/' "$WINEPREFIX/user.reg"
+fi
 # shellcheck disable=SC2086 # the parts are words
 x_session 1280x1024x24 ${QUENBY_WINE_X:-}
 status=0

@@ -176,6 +176,11 @@ HBRUSH TfrmCalculatorView::OnCtlColor(HWND Window, HDC Context, HWND Control, in
     if (Control == EditError) {
         SetTextColor(Context, ErrorColour);
     }
+    // A read-only box keeps the colour of a box, not of the window behind it.
+    if (Kind == CTLCOLOR_STATIC && Control != Label2) {
+        SetBkColor(Context, GetSysColor(COLOR_WINDOW));
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
     return Background;
 }
 

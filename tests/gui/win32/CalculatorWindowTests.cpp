@@ -144,6 +144,7 @@ TEST_F(CalculatorWindow, ShowsTahomaEightPointAndTheErrorLineBoldRedAndFlat)
             SetTextColor(Context, RGB(0, 0, 0));
             SendMessageW(Window.Handle(), Asked, reinterpret_cast<WPARAM>(Context), reinterpret_cast<LPARAM>(Item(Id)));
             EXPECT_EQ(GetTextColor(Context), Id == IDC_EDITERROR ? RGB(255, 0, 0) : RGB(0, 0, 0)) << Id;
+            EXPECT_EQ(GetBkColor(Context), GetSysColor(COLOR_WINDOW)) << "read-only or not, a box is a box";
         }
     }
     DeleteDC(Context);
