@@ -197,6 +197,10 @@ void TfrmCalculatorView::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOO
 
 void TfrmCalculatorView::OnClose(HWND Window)
 {
+    // A window below a modal one takes no input, a close request from outside included.
+    if (IsWindowEnabled(Window) == FALSE) {
+        return;
+    }
     FModalResult = mrCancel;
     if (FModal) {
         // Wakes the modal loop even when the close was sent from outside its dispatch.

@@ -8,6 +8,7 @@
 #include "gui/win32/CalculatorViewU.h"
 #include "runtime/FormatSettings.h"
 
+#include <ostream>
 #include <string>
 
 namespace quenby {
@@ -57,6 +58,8 @@ struct TByHandCase {
     std::u16string Result; // empty: the result box keeps its earlier text
     std::u16string Error;  // empty: the error line stays hidden
 };
+
+void PrintTo(const TByHandCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<TByHandCase> {};
 

@@ -13,6 +13,7 @@
 #include "runtime/FailureKinds.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -51,6 +52,8 @@ struct TPlacement {
     const wchar_t* ClassName;
     RECT Designed; // left, top, right, bottom at 96 dpi
 };
+
+void PrintTo(const TPlacement& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class CalculatorWindowLayout : public CalculatorWindow, public ::testing::WithParamInterface<TPlacement> {};
 
@@ -258,6 +261,8 @@ struct TCloseCase {
     LPARAM LParam;
 };
 
+void PrintTo(const TCloseCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class ClosedModalWindow : public CalculatorWindow, public ::testing::WithParamInterface<TCloseCase> {};
 
 TEST_P(ClosedModalWindow, AnswersCancelAndDisabledTheOthersMeanwhile)
@@ -265,9 +270,12 @@ TEST_P(ClosedModalWindow, AnswersCancelAndDisabledTheOthersMeanwhile)
     TfrmCalculatorView Other;
     ShowWindow(Other.Handle(), SW_SHOWNOACTIVATE);
     bool OtherDisabled = false;
+    bool OtherRefusedToClose = false;
     const TCloseCase Case = GetParam();
     const auto CloseIt = [&](HWND Shown) {
         OtherDisabled = IsWindowEnabled(Other.Handle()) == FALSE;
+        SendMessageW(Other.Handle(), WM_CLOSE, 0, 0);
+        OtherRefusedToClose = IsWindowVisible(Other.Handle()) != FALSE;
         PostMessageW(Shown, Case.Message, Case.WParam, Case.LParam);
     };
     const auto IsThis = [this](HWND Shown) { return Shown == Window.Handle(); };
@@ -275,6 +283,7 @@ TEST_P(ClosedModalWindow, AnswersCancelAndDisabledTheOthersMeanwhile)
     EXPECT_EQ(Window.ShowModal(), 2);
     EXPECT_FALSE(IsWindowVisible(Window.Handle()));
     EXPECT_TRUE(OtherDisabled) << "the other window took input while this one was modal";
+    EXPECT_TRUE(OtherRefusedToClose) << "a window below a modal one closed";
     EXPECT_NE(IsWindowEnabled(Other.Handle()), FALSE) << "and is enabled again";
     test::TWhenShown::Then(IsThis, CloseIt);
     EXPECT_EQ(View->ShowModal(), 2) << "and again through the view, as often as it is shown";
@@ -292,6 +301,7 @@ TEST_F(CalculatorWindow, EnterAndEscapeNeitherCalculateNorClose)
     View->SetFirstOperand(u"2");
     View->SetSecondOperand(u"3");
     bool StillShown = false;
+    bool TabbedOn = false;
     test::TWhenShown::Then(
         [this](HWND Shown) { return Shown == Window.Handle(); },
         [&](HWND Shown) {
@@ -304,11 +314,17 @@ TEST_F(CalculatorWindow, EnterAndEscapeNeitherCalculateNorClose)
                     TApplication::Dispatch(Release);
                 }
             }
+            // Tab still moves on: the loop gives the dialog keyboard its keys.
+            SetFocus(Item(IDC_EDITFIRSTOP));
+            MSG Tab{Item(IDC_EDITFIRSTOP), WM_KEYDOWN, VK_TAB, 1, 0, {}};
+            TApplication::Dispatch(Tab);
+            TabbedOn = GetFocus() == Item(IDC_EDITSECONDOP);
             StillShown = IsWindowVisible(Shown) != FALSE;
             PostMessageW(Shown, WM_SYSCOMMAND, SC_CLOSE, 0);
         });
     EXPECT_EQ(Window.ShowModal(), 2);
     EXPECT_TRUE(StillShown);
+    EXPECT_TRUE(TabbedOn) << "Tab moves from the first operand to the second";
     EXPECT_TRUE(test::Text(Item(IDC_EDITRESULT)).empty()) << "no key pressed Do Calc";
 }
 
