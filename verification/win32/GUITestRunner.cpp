@@ -18,7 +18,7 @@ constexpr UINT WM_CHECKCLICKED = WM_APP + 1;
 constexpr UINT_PTR ChildTimer = 1;
 // How often a running child's output is read.
 constexpr UINT ChildPollMs = 20;
-constexpr DWORD ListTimeoutMs = 60000;
+constexpr ULONGLONG ListTimeoutMs = 60000;
 
 constexpr COLORREF PassedColour = RGB(0, 128, 0);
 constexpr COLORREF FailedColour = RGB(255, 0, 0);
@@ -125,9 +125,17 @@ void TGUITestRunner::ListTests()
     try {
         TChildProcess Lister(FProgram, TGUITestRunnerPresenter::ListArguments());
         std::string Output;
-        Lister.ReadToEnd(Output);
-        if (Lister.Wait(ListTimeoutMs) && Lister.ExitCode() == 0) {
-            Listing = std::move(Output);
+        // Read as it comes, so that a long listing never fills the pipe; a program that never
+        // ends is given up and ended.
+        const ULONGLONG Deadline = GetTickCount64() + ListTimeoutMs;
+        while (!Lister.Wait(ChildPollMs) && GetTickCount64() < Deadline) {
+            Lister.ReadAvailable(Output);
+        }
+        if (Lister.Ended()) {
+            Lister.ReadToEnd(Output);
+            if (Lister.ExitCode() == 0) {
+                Listing = std::move(Output);
+            }
         }
     } catch (const Exception&) {
         // The presenter says that the program could not be listed.

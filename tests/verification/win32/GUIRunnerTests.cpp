@@ -5,6 +5,7 @@
 #include "gui/win32/Application.h"
 #include "gui/win32/Win32Text.h"
 #include "runtime/Utf.h"
+#include "tests/support/win32/Controls.h"
 #include "verification/win32/GUITestRunner.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,14 +40,7 @@ const std::vector<std::wstring> RegisteredTree = {
 
 class GUIRunner : public testing::Test {
 protected:
-    // The common controls, as QuenbyTests has them.
-    static void SetUpTestSuite()
-    {
-        static TApplication Application;
-        Application.Initialize();
-    }
-
-    static HWND Control(const TGUITestRunner& Runner, int Id) { return GetDlgItem(Runner.Handle(), Id); }
+    static HWND Control(const TGUITestRunner& Runner, int Id) { return test::Control(Runner.Handle(), Id); }
 
     static std::wstring ItemText(HWND Tests, HTREEITEM Item)
     {
@@ -118,6 +113,28 @@ protected:
         Pump();
     }
 
+    // A click of the mouse on an item's check box, the pointer moved there first as a user's is.
+    static void ClickCheckBoxOf(const TGUITestRunner& Runner, std::size_t Item)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        // The message takes the item in the rectangle it fills (TreeView_GetItemRect casts so).
+        RECT Label{};
+        const HTREEITEM Handle = Items(Runner).at(Item);
+        std::memcpy(&Label, &Handle, sizeof Handle);
+        SendMessageW(Tests, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&Label));
+        int Width = 0;
+        int Height = 0;
+        ImageList_GetIconSize(TreeView_GetImageList(Tests, TVSIL_STATE), &Width, &Height);
+        POINT At{Label.left - Width / 2, (Label.top + Label.bottom) / 2};
+        const LPARAM Client = MAKELPARAM(At.x, At.y);
+        ClientToScreen(Tests, &At);
+        SetCursorPos(At.x, At.y);
+        PostMessageW(Tests, WM_LBUTTONDOWN, MK_LBUTTON, Client);
+        PostMessageW(Tests, WM_LBUTTONUP, 0, Client);
+        Pump();
+        Pump();
+    }
+
     static void Pump()
     {
         MSG Message{};
@@ -128,7 +145,7 @@ protected:
 
     static void Click(TGUITestRunner& Runner, int Button)
     {
-        SendMessageW(Control(Runner, Button), BM_CLICK, 0, 0);
+        test::Click(Control(Runner, Button));
         const ULONGLONG Deadline = GetTickCount64() + RunTimeoutMs;
         while (Runner.IsRunning() && GetTickCount64() < Deadline) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -229,7 +246,9 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
               Report.find(L"TestICalculatorService.TestDoMul: error\r\nquenby::EConvertError: broken on purpose"));
 
     // Without the two broken tests the next run is green again.
-    PressSpaceOn(Runner, 1);
+    ClickCheckBoxOf(Runner, 1);
+    EXPECT_EQ(1U, CheckState(Runner, 1));
+    EXPECT_EQ(3U, CheckState(Runner, 0));
     PressSpaceOn(Runner, 3);
     Click(Runner, IDC_RUN);
     ExpectTotals(Runner, 7, 7, 0, 0);
