@@ -5,8 +5,9 @@
 
 Every #include "..." of the files under the folders named in LAYERS is held against the one
 table below; tests/ and bench/ may include anything. The core (runtime, contracts, service and
-presenter) also includes no toolkit and no platform header: its <...> includes are the standard
-library's, and only the platform seams of runtime/ name more.
+presenter) and what the toolkits' adapters share in gui/ also include no toolkit and no platform
+header: their <...> includes are the standard library's, and only the platform seams of runtime/
+name more.
 """
 import re
 import sys
@@ -22,7 +23,9 @@ LAYERS = [
     ("calculator/*", ["runtime/*", "common/*", "calculator/*"]),
     # The programs build the triad, so they name the presenter and the service.
     ("gui/*/Quenby.cpp", ["runtime/*", "common/*", "calculator/*", "gui/{toolkit}/*"]),
-    ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/{toolkit}/*", "ui_*.h"]),
+    ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/{toolkit}/*", "ui_*.h"]),
+    # What the toolkits' widget adapters share.
+    ("gui/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*"]),
     ("verification/MockPack/*", ["runtime/*", "verification/MockPack/*"]),
     ("verification/MockObjects/*",
      ["runtime/*", "common/*", *CONTRACTS, "verification/MockPack/*", "verification/MockObjects/*"]),
@@ -34,7 +37,8 @@ LAYERS = [
                         "verification/MockObjects/*"]),
 ]
 
-CORE = ["runtime/*", "common/*", "calculator/*"]
+# What the toolkits' adapters share in gui/ is held to the same: it names no toolkit either.
+CORE = ["runtime/*", "common/*", "calculator/*", "gui/*"]
 # The platform seams and the compiler's own demangler are the core's only other headers.
 CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h"}
 
@@ -82,7 +86,7 @@ def main():
             elif core and not STANDARD_HEADER.match(name):
                 allowed = [header for files, header in CORE_SYSTEM_EXCEPTIONS.items() if pattern(files).match(relative)]
                 if not any(header in ("*", name) for header in allowed):
-                    findings.append(f"{relative}:{number}: includes <{name}>, no standard header, in the core")
+                    findings.append(f"{relative}:{number}: includes <{name}>, no standard header, in toolkit-free code")
     for finding in findings:
         print(finding)
     print(f"layers: {checked} files, {len(findings)} findings")

@@ -1,15 +1,14 @@
 // TGUIEdit: the IGUIEdit adapter over one single-line edit control. A thin pass-through with no
-// state of its own; it adds the number readers and writer and their failure messages.
+// state of its own; the number readers and writer come from TGUIEditNumbers, over its text.
 #pragma once
 
-#include "common/GUIControlsIntf.h"
-#include "runtime/InterfacedObject.h"
+#include "gui/GUIEditNumbers.h"
 
 class QLineEdit;
 
 namespace quenby {
 
-class TGUIEdit final : public TInterfaced<IGUIEdit> {
+class TGUIEdit final : public TGUIEditNumbers {
 public:
     // Does not own the control and changes nothing on it.
     explicit TGUIEdit(QLineEdit* AEdit);
@@ -17,15 +16,8 @@ public:
 private:
     void SetText(const std::u16string& Text) override;
     std::u16string GetText() override;
-    int32_t GetAsInteger() override;
-    long double GetAsFloat() override;
     void SetReadOnly(bool ReadOnly) override;
     void SetVisible(bool Visible) override;
-    int32_t GetTextAsInteger() override;
-    void SetTextAsinteger(int32_t Value) override;
-    long double GetTextAsFloat() override;
-
-    long double ReadFloat(std::u16string_view Complaint);
 
     QLineEdit* const FEdit;
 };

@@ -1,7 +1,6 @@
 #include "SelectableListIntf.h"
 
 #include "gui/qt/QtText.h"
-#include "runtime/FailureKinds.h"
 
 #include <QComboBox>
 
@@ -11,32 +10,23 @@ TGUISelectableList::TGUISelectableList(QComboBox* ACustomList) : FCustomList(ACu
 
 void TGUISelectableList::SetText(const std::u16string& Text)
 {
-    FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetValue, Text));
+    FCustomList->setCurrentIndex(FKeysValues.IndexOfValue(Text));
 }
 
 std::u16string TGUISelectableList::GetText() { return GetSelected()->GetValue(); }
 
 void TGUISelectableList::SetValue(const std::u16string& Value)
 {
-    FCustomList->setCurrentIndex(IndexOf(&ISSKeyValue::GetKey, Value));
+    FCustomList->setCurrentIndex(FKeysValues.IndexOfKey(Value));
 }
 
 std::u16string TGUISelectableList::GetValue() { return GetSelected()->GetKey(); }
 
-Ref<ISSKeyValue> TGUISelectableList::GetSelected()
-{
-    const int Index = FCustomList->currentIndex();
-    if (Index < 0 || static_cast<std::size_t>(Index) >= FKeysValues.size()) {
-        throw EArgumentOutOfRangeException(u"Argument out of range");
-    }
-    return FKeysValues[static_cast<std::size_t>(Index)];
-}
+Ref<ISSKeyValue> TGUISelectableList::GetSelected() { return FKeysValues.At(FCustomList->currentIndex()); }
 
 void TGUISelectableList::AddPair(const std::u16string& Key, const std::u16string& Value)
 {
-    Ref<ISSKeyValue> Pair = TSSKeyValue::CreateNew(Key, Value);
-    const QString Shown = ToQString(Pair->GetValue());
-    FKeysValues.push_back(std::move(Pair));
+    const QString Shown = ToQString(FKeysValues.Add(Key, Value)->GetValue());
     // A combo box selects its first entry when it gains one; adding never changes the selection.
     const int Selected = FCustomList->currentIndex();
     FCustomList->addItem(Shown);
@@ -46,17 +36,7 @@ void TGUISelectableList::AddPair(const std::u16string& Key, const std::u16string
 void TGUISelectableList::Clear()
 {
     FCustomList->clear();
-    FKeysValues.clear();
-}
-
-int TGUISelectableList::IndexOf(std::u16string (ISSKeyValue::*Field)(), const std::u16string& Text) const
-{
-    for (std::size_t I = 0; I < FKeysValues.size(); ++I) {
-        if ((FKeysValues[I].Get()->*Field)() == Text) {
-            return static_cast<int>(I);
-        }
-    }
-    return -1;
+    FKeysValues.Clear();
 }
 
 } // namespace quenby

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "common/GUIControlsIntf.h"
+#include "gui/KeyValueList.h"
 #include "runtime/InterfacedObject.h"
-
-#include <vector>
 
 class QComboBox;
 
@@ -26,11 +25,8 @@ private:
     void AddPair(const std::u16string& Key, const std::u16string& Value) override;
     void Clear() override;
 
-    // The first position whose pair's current key or value (Field) equals Text exactly, or -1.
-    [[nodiscard]] int IndexOf(std::u16string (ISSKeyValue::*Field)(), const std::u16string& Text) const;
-
     // Entry i of the control and pair i belong together; the two change only together.
-    std::vector<Ref<ISSKeyValue>> FKeysValues;
+    TKeyValueList FKeysValues;
     QComboBox* const FCustomList;
 };
 

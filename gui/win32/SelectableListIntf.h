@@ -4,11 +4,10 @@
 #pragma once
 
 #include "common/GUIControlsIntf.h"
+#include "gui/KeyValueList.h"
 #include "runtime/InterfacedObject.h"
 
 #include <windows.h>
-
-#include <vector>
 
 namespace quenby {
 
@@ -26,12 +25,10 @@ private:
     void AddPair(const std::u16string& Key, const std::u16string& Value) override;
     void Clear() override;
 
-    // The first position whose pair's current key or value (Field) equals Text exactly, or -1.
-    [[nodiscard]] int IndexOf(std::u16string (ISSKeyValue::*Field)(), const std::u16string& Text) const;
     void Select(int Index) const;
 
     // Entry i of the control and pair i belong together; the two change only together.
-    std::vector<Ref<ISSKeyValue>> FKeysValues;
+    TKeyValueList FKeysValues;
     const HWND FCustomList;
 };
 
