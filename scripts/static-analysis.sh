@@ -1,16 +1,60 @@
 #!/usr/bin/env bash
 # Static analysis of our own sources; exits non-zero on any finding.
 #   scripts/static-analysis.sh [BUILD_DIR]
+#   scripts/static-analysis.sh --windows BUILD_DIR
 # BUILD_DIR is a configured and built tree with compile_commands.json (default: build/default);
 # the generated sources in it (moc, uic) are not ours and are left out. Runs, in order:
 #   clang-format --dry-run -Werror   layout as in .clang-format
 #   clang-tidy                       the checks in .clang-tidy, over every compiled source of ours
 #   cppcheck                         with the suppressions in scripts/cppcheck-suppressions.txt
+# With --windows, BUILD_DIR is the mingw-w64 cross build (build/windows) and only clang-tidy runs,
+# over the sources the Linux build never compiles (see scripts/windows-tidy-database.py); the
+# other two tools read every file already.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+windows=0
+if [[ ${1:-} == --windows ]]; then
+    windows=1
+    shift
+fi
 build=$(cd "${1:-$root/build/default}" && pwd)
 jobs=$(nproc)
 cd "$root"
+header_filter="^$root/(runtime|common|calculator|gui|verification|tests|bench)/"
+tidy_log=$(mktemp)
+database=$(mktemp -d)
+trap 'rm -rf "$tidy_log" "$database"' EXIT
+failed=()
+
+# clang-tidy over the translation units given after the folder of their compile database.
+run_clang_tidy() {
+    local units=$1
+    shift
+    echo "clang-tidy: $# translation units"
+    printf '%s\0' "$@" | sort -zu |
+        xargs -0 -n 2 -P "$jobs" clang-tidy -p "$units" --quiet --header-filter="$header_filter" >"$tidy_log" 2>&1
+    local status=$?
+    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$tidy_log"
+    if ((status != 0)) || grep -q -E ': (warning|error):' "$tidy_log"; then
+        failed+=(clang-tidy)
+    fi
+}
+
+if ((windows)); then
+    mapfile -t units < <(python3 scripts/windows-tidy-database.py "$build/compile_commands.json" "$root" \
+        "$database/compile_commands.json")
+    if ((${#units[@]} == 0)); then
+        echo "static analysis (Windows sources): no compile database for clang from $build"
+        exit 1
+    fi
+    run_clang_tidy "$database" "${units[@]}"
+    if ((${#failed[@]} > 0)); then
+        echo "static analysis (Windows sources): findings from ${failed[*]}"
+        exit 1
+    fi
+    echo "static analysis (Windows sources): no findings"
+    exit 0
+fi
 
 if [[ -d .git ]] && command -v git >/dev/null; then
     mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
@@ -18,7 +62,6 @@ else
     mapfile -t sources < <(find runtime common calculator gui verification tests bench \
         -name '*.cpp' -o -name '*.h' | sort)
 fi
-failed=()
 
 echo "clang-format: ${#sources[@]} files"
 if ! clang-format --dry-run -Werror "${sources[@]}"; then
@@ -35,17 +78,7 @@ for entry in json.load(open(sys.argv[1])):
         print(path)
 EOF
 )
-echo "clang-tidy: ${#units[@]} translation units"
-header_filter="^$root/(runtime|common|calculator|gui|verification|tests|bench)/"
-tidy_log=$(mktemp)
-trap 'rm -f "$tidy_log"' EXIT
-printf '%s\0' "${units[@]}" | sort -zu |
-    xargs -0 -n 2 -P "$jobs" clang-tidy -p "$build" --quiet --header-filter="$header_filter" >"$tidy_log" 2>&1
-tidy_status=$?
-grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$tidy_log"
-if ((tidy_status != 0)) || grep -q -E ': (warning|error):' "$tidy_log"; then
-    failed+=(clang-tidy)
-fi
+run_clang_tidy "$build" "${units[@]}"
 
 echo "cppcheck: ${#sources[@]} files"
 if ! cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest --enable=warning,style,performance,portability \

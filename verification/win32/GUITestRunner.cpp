@@ -44,13 +44,14 @@ SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
     return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
-HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, const std::wstring& Text)
+// The text by value: TVITEMW takes it writable, though an insert only copies it.
+HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, std::wstring Text)
 {
     TVINSERTSTRUCTW Insert{};
     Insert.hParent = Parent;
     Insert.hInsertAfter = TVI_LAST;
     Insert.item.mask = TVIF_TEXT;
-    Insert.item.pszText = const_cast<wchar_t*>(Text.c_str());
+    Insert.item.pszText = Text.data();
     return TreeView_InsertItem(Tree, &Insert);
 }
 

@@ -180,7 +180,7 @@ void ProgramResources(const std::wstring& Program)
     Check(Text.find("Microsoft.Windows.Common-Controls") != std::string::npos &&
               Text.find("version=\"6.0.0.0\"") != std::string::npos,
           "the manifest asks for the common controls version 6");
-    Check(Text.find("level=\"asInvoker\" uiAccess=\"false\"") != std::string::npos, "and runs as the invoker");
+    Check(Text.find(R"(level="asInvoker" uiAccess="false")") != std::string::npos, "and runs as the invoker");
     Check(FindResourceW(File, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) != nullptr, "it carries its version");
     FreeLibrary(File);
 }
@@ -207,7 +207,7 @@ std::wstring CloseMessageBox(DWORD Process)
     if (Box == nullptr) {
         return {};
     }
-    const std::wstring Text = TextOf(GetDlgItem(Box, 0xFFFF));
+    std::wstring Text = TextOf(GetDlgItem(Box, 0xFFFF));
     PostMessageW(Box, WM_COMMAND, IDOK, 0);
     return Text;
 }

@@ -60,10 +60,9 @@ protected:
     {
         const HWND Tests = Control(Runner, IDC_TESTS);
         std::vector<HTREEITEM> Found;
-        for (HTREEITEM Suite = TreeView_GetRoot(Tests); Suite != nullptr;
-             Suite = TreeView_GetNextSibling(Tests, Suite)) {
+        for (auto Suite = TreeView_GetRoot(Tests); Suite != nullptr; Suite = TreeView_GetNextSibling(Tests, Suite)) {
             Found.push_back(Suite);
-            for (HTREEITEM Test = TreeView_GetChild(Tests, Suite); Test != nullptr;
+            for (auto Test = TreeView_GetChild(Tests, Suite); Test != nullptr;
                  Test = TreeView_GetNextSibling(Tests, Test)) {
                 Found.push_back(Test);
             }
@@ -120,7 +119,7 @@ protected:
         // The message takes the item in the rectangle it fills (TreeView_GetItemRect casts so).
         RECT Label{};
         const HTREEITEM Handle = Items(Runner).at(Item);
-        std::memcpy(&Label, &Handle, sizeof Handle);
+        std::memcpy(&Label, &Handle, sizeof(HTREEITEM));
         SendMessageW(Tests, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&Label));
         int Width = 0;
         int Height = 0;
