@@ -22,7 +22,8 @@ LAYERS = [
     ("common/*", ["runtime/*", "common/*"]),
     ("calculator/*", ["runtime/*", "common/*", "calculator/*"]),
     # The programs build the triad, so they name the presenter and the service.
-    ("gui/*/Quenby.cpp", ["runtime/*", "common/*", "calculator/*", "gui/{toolkit}/*"]),
+    ("gui/*/Quenby.cpp", ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/{toolkit}/*"]),
+    ("gui/RunMainTriad.h", ["runtime/*", "common/*", "calculator/*"]),
     ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/{toolkit}/*", "ui_*.h"]),
     # What the toolkits' widget adapters share.
     ("gui/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*"]),

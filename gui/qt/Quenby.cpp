@@ -1,8 +1,7 @@
 // Quenby, the desktop calculator. Builds the main triad, runs the event loop until the main
 // window closes, and ends in a fixed order: the main window, then the main presenter and with
 // it the service, then the leak report.
-#include "calculator/CalculatorPresenterU.h"
-#include "calculator/CalculatorServiceU.h"
+#include "gui/RunMainTriad.h"
 #include "gui/qt/Application.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/LeakReport.h"
@@ -39,20 +38,6 @@ bool DesktopReachable(int argc, char** argv)
     return !ForDesktop || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-// Start-up, then the event loop; answers the loop's exit code.
-int StartAndRun(TApplication& Application, Ref<ICalculatorPresenter>& MainPresenter)
-{
-    Application.Initialize();
-    Application.SetMainFormOnTaskBar(true);
-    TfrmCalculatorView* MainWindow = nullptr;
-    Application.CreateForm(MainWindow);
-    const Ref<ICalculatorService> Service = Make<TCalculatorService>();
-    // Released when the loop has ended; the window does not count it.
-    const Ref<ICalculatorView> View = Query<ICalculatorView>(MainWindow);
-    MainPresenter = Make<TCalculatorPresenter>(View, Service);
-    return Application.Run();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,16 +50,8 @@ int main(int argc, char** argv)
     int ExitCode = 0;
     {
         TApplication Application(argc, argv);
-        // The main presenter's own reference, beside the window's: it outlives the window.
-        Ref<ICalculatorPresenter> MainPresenter;
-        try {
-            ExitCode = StartAndRun(Application, MainPresenter);
-        } catch (const std::exception& Failure) {
-            std::cerr << "Quenby: " << Failure.what() << '\n';
-            ExitCode = 1;
-        }
-        Application.Teardown();
-        MainPresenter = nullptr;
+        ExitCode = RunMainTriad<TfrmCalculatorView>(
+            Application, [](const std::exception& Failure) { std::cerr << "Quenby: " << Failure.what() << '\n'; });
     }
     LeakReport.Run(std::cerr);
     return ExitCode;
