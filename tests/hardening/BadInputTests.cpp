@@ -1,7 +1,7 @@
 // Hostile operand texts through the real window, presenter and service: each is refused with the
 // conversion's error line, quoting the text exactly, and leaves the previous result standing.
 #include "gui/qt/QtText.h"
-#include "tests/support/NamedText.h"
+#include "tests/support/BadOperandTexts.h"
 #include "tests/support/qt/RealTriad.h"
 
 #include <gtest/gtest.h>
@@ -70,21 +70,13 @@ TEST_P(BadOperand, SecondIsRefusedByNameForDivisionToo)
     EXPECT_FALSE(Triad.ErrorLine->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BadOperand,
-                         ::testing::Values(TNamedText{"Empty", u""}, TNamedText{"BlanksOnly", u"     "},
-                                           TNamedText{"OneMebibyteOfDigits", std::u16string(1U << 20U, u'9')},
-                                           TNamedText{"OneMebibyteOfLetters", std::u16string(1U << 20U, u'x') + u"1"},
-                                           TNamedText{"GreekLetters", u"\u03A9\u03BC\u03AD\u03B3\u03B1"},
-                                           TNamedText{"ArabicIndicDigits", u"\u0661\u0662\u0663"},
-                                           TNamedText{"FullwidthDigits", u"\uFF11\uFF12"},
-                                           TNamedText{"LoneHighSurrogate",
-                                                      std::u16string{u'1', char16_t(0xD83D), u'2'}},
-                                           TNamedText{"LoneLowSurrogate", std::u16string{char16_t(0xDE00), u'5'}},
-                                           TNamedText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}},
-                                           TNamedText{"LeadingByteOrderMark", u"\uFEFF5"},
-                                           TNamedText{"LeadingReversedByteOrderMark", u"\uFFFE5"},
-                                           TNamedText{"QuotesAndBlanks", u" ''5'' \"6\" "}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+// The shared table, with a megabyte of digits and a NUL inside a text, both of which a line edit
+// holds.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadOperand,
+    ::testing::ValuesIn(test::BadOperandTexts({TNamedText{"OneMebibyteOfDigits", std::u16string(1U << 20U, u'9')},
+                                               TNamedText{"EmbeddedNul", std::u16string{u'1', u'\0', u'2'}}})),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby

@@ -1,7 +1,9 @@
 // TfrmCalculatorView on its own and with a presenter: the layout it is built from, its view
 // operations, its keyboard, its modal showing, what it releases when destroyed, and how a
 // failure escaping a click reaches the application object's error box.
+#include "tests/support/FailingPresenter.h"
 #include "tests/support/LiveByClass.h"
+#include "tests/support/TypedOperandTexts.h"
 #include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
@@ -27,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace quenby {
@@ -211,7 +212,7 @@ TEST_P(OperandTexts, ComeBackExactlyAsTyped)
     EXPECT_EQ(View->SecondOperand(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, OperandTexts, ::testing::Values(u"  12  ", u"abc", u"", u"1.5e3", u"\"quoted\" it's"),
+INSTANTIATE_TEST_SUITE_P(Typed, OperandTexts, ::testing::ValuesIn(test::TypedOperandTexts()),
                          [](const auto& Info) { return "Text" + std::to_string(Info.index); });
 
 TEST_F(CalculatorWindow, WritesItsBoxes)
@@ -314,15 +315,9 @@ TEST(CalculatorWindowLifetime, DestroyingTheWindowFreesItsAdaptersButNotAPresent
     EXPECT_EQ(test::LiveByClass(), Before);
 }
 
-// A presenter whose operations fail in ways DoCalc does not catch.
-class TFailingPresenter final : public TInterfaced<ICalculatorPresenter> {
-    void DoCalc() override { throw std::runtime_error("not a calculation failure"); }
-    void OpenAnotherTriad() override { throw Exception(u"Cannot open \u00abanother\u00bb"); }
-};
-
 TEST_F(CalculatorWindow, FailureEscapingAClickIsShownInTheErrorBoxAndTheWindowCarriesOn)
 {
-    View->SetPresenter(Make<TFailingPresenter>());
+    View->SetPresenter(Make<test::TFailingPresenter>());
     std::vector<std::pair<QString, QString>> Shown; // title, message
     const auto CloseBoxes = [&] {
         test::WhenModalShown(nullptr, [&](QWidget& Modal) {

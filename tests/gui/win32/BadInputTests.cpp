@@ -1,6 +1,7 @@
 // Hostile operand texts through the real Win32 window, presenter and service: each crosses into
 // the edit box as UTF-16 with every code unit kept, is refused with the conversion's error line
 // quoting it exactly, and leaves the previous result standing.
+#include "tests/support/BadOperandTexts.h"
 #include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
@@ -8,21 +9,13 @@
 #include "gui/win32/CalculatorViewU.h"
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 
 namespace quenby {
 namespace {
 
 using test::Control;
-
-// A case of a table of texts; printed by name, since some are a megabyte long.
-struct TNamedText {
-    const char* Name;
-    std::u16string Text;
-};
-
-void PrintTo(const TNamedText& Case, std::ostream* Out) { *Out << Case.Name; }
+using test::TNamedText;
 
 // Equal texts, or where and how they part, without printing a megabyte of either.
 ::testing::AssertionResult SameText(const std::u16string& Shown, const std::u16string& Expected)
@@ -89,23 +82,13 @@ TEST_P(BadOperand, SecondIsRefusedByNameForDivisionToo)
     EXPECT_FALSE(test::Shown(Item(IDC_EDITERROR)));
 }
 
-// The hardening table of the Qt view, less the embedded NUL, which an edit box cannot hold (the
-// window's tests show it ending the text). Wine analyses a run of digits in time that grows with
-// its square (64 Ki digits take seconds, 1 Mi would take many minutes), so the long run of digits
-// here is just past the edit box's default limit of 32767; the megabyte is letters.
+// The shared table, without a NUL inside a text, which an edit box cannot hold (the window's tests
+// show it ending the text). Wine analyses a run of digits in time that grows with its square
+// (64 Ki digits take seconds, 1 Mi would take many minutes), so the long run of digits here is
+// just past the edit box's default limit of 32767; the shared megabyte is letters.
 INSTANTIATE_TEST_SUITE_P(Texts, BadOperand,
-                         ::testing::Values(TNamedText{"Empty", u""}, TNamedText{"BlanksOnly", u"     "},
-                                           TNamedText{"DigitsPastTheDefaultLimit", std::u16string(32769, u'9')},
-                                           TNamedText{"OneMebibyteOfLetters", std::u16string(1U << 20U, u'x') + u"1"},
-                                           TNamedText{"GreekLetters", u"\u03A9\u03BC\u03AD\u03B3\u03B1"},
-                                           TNamedText{"ArabicIndicDigits", u"\u0661\u0662\u0663"},
-                                           TNamedText{"FullwidthDigits", u"\uFF11\uFF12"},
-                                           TNamedText{"LoneHighSurrogate",
-                                                      std::u16string{u'1', char16_t(0xD83D), u'2'}},
-                                           TNamedText{"LoneLowSurrogate", std::u16string{char16_t(0xDE00), u'5'}},
-                                           TNamedText{"LeadingByteOrderMark", u"\uFEFF5"},
-                                           TNamedText{"LeadingReversedByteOrderMark", u"\uFFFE5"},
-                                           TNamedText{"QuotesAndBlanks", u" ''5'' \"6\" "}),
+                         ::testing::ValuesIn(test::BadOperandTexts({TNamedText{"DigitsPastTheDefaultLimit",
+                                                                               std::u16string(32769, u'9')}})),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 // TfrmCalculatorView on Win32, on its own and with a presenter: the layout it builds from its
 // resource, its fonts and keyboard, its view operations, its modal showing, what it releases
 // when destroyed, and how a failure escaping a click reaches the application object's error box.
+#include "tests/support/FailingPresenter.h"
+#include "tests/support/TypedOperandTexts.h"
 #include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
@@ -14,7 +16,6 @@
 
 #include <cstdlib>
 #include <ostream>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -201,8 +202,8 @@ TEST_P(OperandTexts, ComeBackExactlyAsTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, OperandTexts,
-                         ::testing::Values(u"  12  ", u"abc", u"", u"1.5e3", u"\"quoted\" it's",
-                                           std::u16string{u'1', char16_t(0xD83D), u'2'}, u"\uFEFF5"),
+                         ::testing::ValuesIn(test::TypedOperandTexts({std::u16string{u'1', char16_t(0xD83D), u'2'},
+                                                                      u"\uFEFF5"})),
                          [](const auto& Info) { return "Text" + std::to_string(Info.index); });
 
 TEST_F(CalculatorWindow, WritesItsBoxes)
@@ -350,15 +351,9 @@ TEST(CalculatorWindowLifetime, DestroyingTheWindowFreesItsAdaptersButNotAPresent
     EXPECT_EQ(test::LiveByClass(), Before);
 }
 
-// A presenter whose operations fail in ways DoCalc does not catch.
-class TFailingPresenter final : public TInterfaced<ICalculatorPresenter> {
-    void DoCalc() override { throw std::runtime_error("not a calculation failure"); }
-    void OpenAnotherTriad() override { throw Exception(u"Cannot open \u00abanother\u00bb"); }
-};
-
 TEST_F(CalculatorWindow, FailureEscapingAClickIsShownInAnErrorBoxAndTheWindowCarriesOn)
 {
-    View->SetPresenter(Make<TFailingPresenter>());
+    View->SetPresenter(Make<test::TFailingPresenter>());
     std::vector<std::pair<std::u16string, std::u16string>> Shown; // title, message
     const auto CloseBox = [&] {
         test::TWhenShown::Then(test::IsMessageBox, [&](HWND Box) {
