@@ -17,6 +17,7 @@ out=$(realpath docs)/screenshot-windows.png
 
 # Runs inside the Wine session that scripts/wine-run.sh sets up.
 if [[ ${1:-} == --inside ]]; then
+    source scripts/framed-shot.sh
     wine "$build/gui/win32/Quenby.exe" >/dev/null 2>&1 &
     window=
     for _ in $(seq 200); do
@@ -25,15 +26,7 @@ if [[ ${1:-} == --inside ]]; then
         sleep 0.1
     done
     sleep 1
-    # The client area's place on the screen, widened by the frame the window manager drew around it.
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    info=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" +repage \
-        "$out"
+    framed_shot "$window" "$out"
     exit 0
 fi
 QUENBY_WINE_X=wm QUENBY_BUILD=$build scripts/wine-run.sh "$build/wine" "$(realpath "$0")" --inside

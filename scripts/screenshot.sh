@@ -18,20 +18,13 @@ mkdir -p docs
 
 x11_shot() {
     source scripts/x-session.sh
+    source scripts/framed-shot.sh
     x_session 640x400x24 wm
     "$build/gui/qt/Quenby" >/dev/null 2>&1 &
     pids+=($!)
     window=$("$build/tests/system/XProbe" wait Quenby 20000)
     sleep 0.5
-    # The client area's place on the screen, widened by the frame the window manager drew around it.
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    info=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" +repage \
-        "$1"
+    framed_shot "$window" "$1"
 }
 
 wayland_shot() {  # FILE SCALE

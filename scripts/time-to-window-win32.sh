@@ -62,32 +62,14 @@ measure() { # prints "ms rss" of one launch of $2, whose window is titled $1
     awk -F'\t' '{print $1, $2}' <<<"$line"
 }
 
-for ((i = 0; i < warmups; i++)); do
-    measure '^Quenby$' "$quenby" >/dev/null
-    measure '^Floor-Win32$' "$floor" >/dev/null
-done
-
-printf '%-6s %10s %10s %10s %10s %8s %8s\n' round quenby_ms floor_ms quenby_kib floor_kib t_ratio rss_ratio
-for ((i = 1; i <= rounds; i++)); do
-    # Alternate which program goes first, so neither always profits from a warm cache.
-    if ((i % 2)); then
-        read -r q_ms q_rss < <(measure '^Quenby$' "$quenby")
-        read -r f_ms f_rss < <(measure '^Floor-Win32$' "$floor")
-    else
-        read -r f_ms f_rss < <(measure '^Floor-Win32$' "$floor")
-        read -r q_ms q_rss < <(measure '^Quenby$' "$quenby")
-    fi
-    awk -v r="$i" -v qm="$q_ms" -v fm="$f_ms" -v qr="$q_rss" -v fr="$f_rss" \
-        'BEGIN {printf "%-6d %10.2f %10.2f %10d %10d %8.3f %8.3f\n", r, qm, fm, qr, fr, qm / fm, qr / fr}'
-done | tee "$measured/rounds"
-
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-time_ratio=$(awk '{print $6}' "$measured/rounds" | median)
-rss_ratio=$(awk '{print $7}' "$measured/rounds" | median)
-quenby_ms=$(awk '{print $2}' "$measured/rounds" | median)
-floor_ms=$(awk '{print $3}' "$measured/rounds" | median)
-quenby_kib=$(awk '{print $4}' "$measured/rounds" | median)
-floor_kib=$(awk '{print $5}' "$measured/rounds" | median)
+source scripts/interleaved-rounds.sh
+interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor-Win32$' "$rounds" "$warmups" "$measured/rounds"
+time_ratio=$(median_of 6 "$measured/rounds")
+rss_ratio=$(median_of 7 "$measured/rounds")
+quenby_ms=$(median_of 2 "$measured/rounds")
+floor_ms=$(median_of 3 "$measured/rounds")
+quenby_kib=$(median_of 4 "$measured/rounds")
+floor_kib=$(median_of 5 "$measured/rounds")
 echo "time-to-window under Wine: Quenby.exe ${quenby_ms} ms, floor ${floor_ms} ms (medians of ${rounds} rounds)"
 echo "resident memory: Quenby.exe ${quenby_kib} KiB, floor ${floor_kib} KiB"
 echo "time-to-window ratio Quenby/floor: ${time_ratio} (goal <= 1.05)"

@@ -71,30 +71,12 @@ else
     }
 fi
 
-for ((i = 0; i < warmups; i++)); do
-    measure '^Quenby$' "$quenby" >/dev/null
-    measure '^Floor$' "$floor" >/dev/null
-done
-
-printf '%-6s %10s %10s %10s %10s %8s %8s\n' round quenby_ms floor_ms quenby_kib floor_kib t_ratio rss_ratio
-for ((i = 1; i <= rounds; i++)); do
-    # Alternate which program goes first, so neither always profits from a warm cache.
-    if ((i % 2)); then
-        read -r q_ms q_rss < <(measure '^Quenby$' "$quenby")
-        read -r f_ms f_rss < <(measure '^Floor$' "$floor")
-    else
-        read -r f_ms f_rss < <(measure '^Floor$' "$floor")
-        read -r q_ms q_rss < <(measure '^Quenby$' "$quenby")
-    fi
-    awk -v r="$i" -v qm="$q_ms" -v fm="$f_ms" -v qr="$q_rss" -v fr="$f_rss" \
-        'BEGIN {printf "%-6d %10.2f %10.2f %10d %10d %8.3f %8.3f\n", r, qm, fm, qr, fr, qm / fm, qr / fr}'
-done | tee "$work/rounds"
-
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-time_ratio=$(awk '{print $6}' "$work/rounds" | median)
-rss_ratio=$(awk '{print $7}' "$work/rounds" | median)
-quenby_ms=$(awk '{print $2}' "$work/rounds" | median)
-floor_ms=$(awk '{print $3}' "$work/rounds" | median)
+source scripts/interleaved-rounds.sh
+interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor$' "$rounds" "$warmups" "$work/rounds"
+time_ratio=$(median_of 6 "$work/rounds")
+rss_ratio=$(median_of 7 "$work/rounds")
+quenby_ms=$(median_of 2 "$work/rounds")
+floor_ms=$(median_of 3 "$work/rounds")
 echo "time-to-window ($session): Quenby ${quenby_ms} ms, floor ${floor_ms} ms (medians of ${rounds} rounds)"
 echo "time-to-window ratio Quenby/floor: ${time_ratio} (goal <= 1.05)"
 echo "resident memory ratio Quenby/floor: ${rss_ratio} (goal <= 1.10)"
