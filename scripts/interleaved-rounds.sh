@@ -3,7 +3,7 @@
 #   measure() { ...; }   # measure TITLE PROGRAM: prints "ms rss" of one launch
 #   source scripts/interleaved-rounds.sh
 #   interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor$' "$rounds" "$warmups" "$work/rounds"
-#   median_of 6 "$work/rounds"          # the median time ratio; 7 is memory's, 2 to 5 the figures
+#   report_rounds "Quenby" "$rounds" "$work/rounds"   # the medians and the ratios against the goals
 interleaved_rounds() {  # QUENBY QUENBY_TITLE FLOOR FLOOR_TITLE ROUNDS WARMUPS FILE
     local quenby=$1 quenby_title=$2 floor=$3 floor_title=$4 rounds=$5 warmups=$6 file=$7 i
     for ((i = 0; i < warmups; i++)); do
@@ -30,4 +30,11 @@ interleaved_rounds() {  # QUENBY QUENBY_TITLE FLOOR FLOOR_TITLE ROUNDS WARMUPS F
 median_of() {  # COLUMN FILE: the median of that column of the rounds
     awk -v c="$1" '{print $c}' "$2" | sort -g |
         awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+report_rounds() {  # NAME ROUNDS FILE: the medians of the figures and the ratios, against the goals
+    echo "time-to-window: $1 $(median_of 2 "$3") ms, floor $(median_of 3 "$3") ms (medians of $2 rounds)"
+    echo "resident memory: $1 $(median_of 4 "$3") KiB, floor $(median_of 5 "$3") KiB"
+    echo "time-to-window ratio Quenby/floor: $(median_of 6 "$3") (goal <= 1.05)"
+    echo "resident memory ratio Quenby/floor: $(median_of 7 "$3") (goal <= 1.10)"
 }

@@ -64,13 +64,4 @@ measure() { # prints "ms rss" of one launch of $2, whose window is titled $1
 
 source scripts/interleaved-rounds.sh
 interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor-Win32$' "$rounds" "$warmups" "$measured/rounds"
-time_ratio=$(median_of 6 "$measured/rounds")
-rss_ratio=$(median_of 7 "$measured/rounds")
-quenby_ms=$(median_of 2 "$measured/rounds")
-floor_ms=$(median_of 3 "$measured/rounds")
-quenby_kib=$(median_of 4 "$measured/rounds")
-floor_kib=$(median_of 5 "$measured/rounds")
-echo "time-to-window under Wine: Quenby.exe ${quenby_ms} ms, floor ${floor_ms} ms (medians of ${rounds} rounds)"
-echo "resident memory: Quenby.exe ${quenby_kib} KiB, floor ${floor_kib} KiB"
-echo "time-to-window ratio Quenby/floor: ${time_ratio} (goal <= 1.05)"
-echo "resident memory ratio Quenby/floor: ${rss_ratio} (goal <= 1.10)"
+report_rounds "Quenby.exe under Wine" "$rounds" "$measured/rounds"

@@ -73,13 +73,7 @@ fi
 
 source scripts/interleaved-rounds.sh
 interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor$' "$rounds" "$warmups" "$work/rounds"
-time_ratio=$(median_of 6 "$work/rounds")
-rss_ratio=$(median_of 7 "$work/rounds")
-quenby_ms=$(median_of 2 "$work/rounds")
-floor_ms=$(median_of 3 "$work/rounds")
-echo "time-to-window ($session): Quenby ${quenby_ms} ms, floor ${floor_ms} ms (medians of ${rounds} rounds)"
-echo "time-to-window ratio Quenby/floor: ${time_ratio} (goal <= 1.05)"
-echo "resident memory ratio Quenby/floor: ${rss_ratio} (goal <= 1.10)"
+report_rounds "Quenby ($session)" "$rounds" "$work/rounds"
 
 # On Wayland a program can stall at exit in Qt 6.4 (see tests/system/quenby-session.sh), which
 # would hold up the close this count waits for.
