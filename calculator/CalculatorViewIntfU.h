@@ -14,6 +14,8 @@ namespace quenby {
 class ICalculatorView : public IInterface {
 public:
     static constexpr TGUID IID = "{471E3657-C6CE-49A3-BCB4-8FA6AF611DAD}"_guid;
+    // The modal result of a view closed without one being chosen (by its title bar, say).
+    static constexpr int32_t mrCancel = 2;
 
     // The operand texts exactly as typed, untrimmed.
     virtual std::u16string FirstOperand() = 0;
@@ -28,7 +30,7 @@ public:
     virtual Ref<IGUIEdit> Error() = 0;
     // The view keeps a counted reference and forwards its commands to it; empty clears it.
     virtual void SetPresenter(const Ref<ICalculatorPresenter>& APresenter) = 0;
-    // Shows the view modally; answers the modal result when it closes (2 when cancelled).
+    // Shows the view modally; answers the modal result when it closes (mrCancel when cancelled).
     virtual int32_t ShowModal() = 0;
 
 protected:

@@ -1,8 +1,8 @@
 #include "Application.h"
 
+#include "gui/FailureMessage.h"
 #include "gui/qt/ProgramIcon.h"
 #include "gui/qt/QtText.h"
-#include "runtime/Exception.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -17,10 +17,10 @@ const QString ProgramName = QStringLiteral("Quenby");
 // The calculator windows' designed font, "Tahoma" 8 pt; where Tahoma is not installed, DejaVu
 // Sans Condensed, whose letters are as wide within a pixel or two, so that every caption and
 // message fits its control as designed. The list holds only the families installed: Qt looks up
-// a missing family with a fontconfig match of its own, about 3 % of the work to the first
-// window. It is the application's font from the start, so every control is made in it
-// (CalculatorViewU.ui gives sizes and the error line's bold only) and no other face is loaded
-// for a control's first layout.
+// a missing family with a fontconfig match of its own, which slows the first window. It is the
+// application's font from the start, so every control is made in it (CalculatorViewU.ui gives
+// sizes and the error line's bold only) and no other face is loaded for a control's first
+// layout.
 QFont DesignedFont()
 {
     QFont Font;
@@ -34,14 +34,6 @@ QFont DesignedFont()
     Font.setFamilies(Families);
     Font.setPointSize(8);
     return Font;
-}
-
-QString MessageOf(const std::exception& Failure)
-{
-    if (const auto* Own = dynamic_cast<const Exception*>(&Failure)) {
-        return ToQString(Own->Message());
-    }
-    return QString::fromUtf8(Failure.what());
 }
 
 } // namespace
@@ -82,7 +74,7 @@ void TApplication::Teardown()
 
 void TApplication::HandleException(const std::exception& Failure)
 {
-    QMessageBox Box(QMessageBox::Critical, ProgramName, MessageOf(Failure), QMessageBox::Ok,
+    QMessageBox Box(QMessageBox::Critical, ProgramName, ToQString(FailureMessage(Failure)), QMessageBox::Ok,
                     QApplication::activeWindow());
     // The error box is the platform's, in the system's font, not a calculator window.
     Box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));

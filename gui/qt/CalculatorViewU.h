@@ -32,11 +32,8 @@ public:
     ~TfrmCalculatorView() override;
 
     // Shows the window application-modal and runs a nested event loop until it closes; answers
-    // the modal result, 2 (cancel) when closed by the title bar.
+    // the modal result, mrCancel when closed by the title bar.
     int32_t ShowModal() override;
-
-    // The modal result of a window closed without one being chosen.
-    static constexpr int32_t mrCancel = 2;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -1,8 +1,9 @@
 #include "LeakReport.h"
 
-#include "runtime/LiveObjects.h"
+#include "gui/LeakReportText.h"
 
 #include <ostream>
+#include <string>
 
 namespace quenby {
 
@@ -11,14 +12,11 @@ bool TLeakReport::Run(std::ostream& Out) const
     if (!FArmed) {
         return false;
     }
-    const auto Live = TLiveObjects::Snapshot();
-    if (Live.empty()) {
+    const std::string Report = LeakReportText("\n");
+    if (Report.empty()) {
         return false;
     }
-    Out << "Quenby: objects still alive at exit:\n";
-    for (const auto& [ClassName, Count] : Live) {
-        Out << "  " << ClassName << " x " << Count << '\n';
-    }
+    Out << Report;
     Out.flush();
     return true;
 }

@@ -1,8 +1,7 @@
 #include "Application.h"
 
+#include "gui/FailureMessage.h"
 #include "gui/win32/Win32Text.h"
-#include "runtime/Exception.h"
-#include "runtime/Utf.h"
 
 #include <commctrl.h>
 
@@ -11,14 +10,6 @@ namespace quenby {
 namespace {
 
 TApplication* Current = nullptr;
-
-std::u16string MessageOf(const std::exception& Failure)
-{
-    if (const auto* Own = dynamic_cast<const Exception*>(&Failure)) {
-        return Own->Message();
-    }
-    return FromUtf8(Failure.what());
-}
 
 } // namespace
 
@@ -75,7 +66,7 @@ void TApplication::Teardown()
 void TApplication::HandleException(const std::exception& Failure) noexcept
 {
     try {
-        MessageBoxW(GetActiveWindow(), WideText(MessageOf(Failure)).c_str(), L"Quenby", MB_OK | MB_ICONERROR);
+        MessageBoxW(GetActiveWindow(), WideText(FailureMessage(Failure)).c_str(), L"Quenby", MB_OK | MB_ICONERROR);
     } catch (...) {
         // Not even the message could be made: there is nothing left to show it with.
         MessageBeep(MB_ICONERROR);

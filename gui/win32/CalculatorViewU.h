@@ -27,12 +27,9 @@ public:
     ~TfrmCalculatorView() override;
 
     // Shows the window, disables the program's other windows and runs a message loop until it
-    // closes; answers the modal result, 2 (cancel) when closed by the title bar, the system menu
+    // closes; answers the modal result, mrCancel when closed by the title bar, the system menu
     // or Alt+F4.
     int32_t ShowModal() override;
-
-    // The modal result of a window closed without one being chosen.
-    static constexpr int32_t mrCancel = 2;
 
 private:
     friend TBaseWindow;

@@ -1,28 +1,14 @@
 #include "LeakReport.h"
 
+#include "gui/LeakReportText.h"
 #include "gui/win32/Win32Text.h"
-#include "runtime/LiveObjects.h"
 #include "runtime/Utf.h"
 
 #include <windows.h>
 
 namespace quenby {
 
-std::u16string TLeakReport::Text() const
-{
-    if (!FArmed) {
-        return {};
-    }
-    const auto Live = TLiveObjects::Snapshot();
-    if (Live.empty()) {
-        return {};
-    }
-    std::u16string Report = u"Quenby: objects still alive at exit:\r\n";
-    for (const auto& [ClassName, Count] : Live) {
-        Report += u"  " + FromUtf8(ClassName) + u" x " + FromUtf8(std::to_string(Count)) + u"\r\n";
-    }
-    return Report;
-}
+std::u16string TLeakReport::Text() const { return FArmed ? FromUtf8(LeakReportText("\r\n")) : std::u16string(); }
 
 bool TLeakReport::Run() const
 {

@@ -68,8 +68,8 @@ public:
         if (FWhileShown) {
             FWhileShown();
         }
-        // Closed by its title bar: cancel.
-        return 2;
+        // Closed by its title bar.
+        return mrCancel;
     }
 
     std::u16string FFirstOperand;
