@@ -85,7 +85,7 @@ void TCalculatorPresenter::OpenAnotherTriad()
     // whether the window closed normally or something failed while it was built or shown.
     Ref<ICalculatorPresenter> Presenter;
     const TTriadWindow Window = CreateTriadWindow(*FCalculatorView);
-    Presenter = Make<TCalculatorPresenter>(Query<ICalculatorView>(Window.get()), Make<TCalculatorService>());
+    Presenter = Make<TCalculatorPresenter>(Query<ICalculatorView>(Window.Get()), Make<TCalculatorService>());
     Window->ShowModal();
 }
 

@@ -5,12 +5,13 @@
 
 #include <QWindow>
 
+#include <memory>
+
 namespace quenby {
 
 TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
 {
-    auto* Window = new TfrmCalculatorView(nullptr);
-    TTriadWindow Result(Window);
+    auto Window = std::make_unique<TfrmCalculatorView>(nullptr);
     // No parent widget, which would own and free the window; but transient for its opener, so
     // the window manager places it over the opener, keeps it above it and gives the program no
     // second taskbar entry. On X11 Qt writes the transient parent for dialogs only, so the window
@@ -22,13 +23,7 @@ TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
             Window->windowHandle()->setTransientParent(OpenerHandle);
         }
     }
-    return Result;
-}
-
-void TTriadWindowDestroyer::operator()(ICalculatorView* Window) const
-{
-    // Every window handed out by CreateTriadWindow is a TfrmCalculatorView.
-    delete dynamic_cast<TfrmCalculatorView*>(Window);
+    return TTriadWindow(std::move(Window));
 }
 
 } // namespace quenby

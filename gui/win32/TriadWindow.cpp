@@ -4,18 +4,15 @@
 
 #include "gui/win32/CalculatorViewU.h"
 
+#include <memory>
+
 namespace quenby {
 
 TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
 {
     const auto* OpenerWindow = dynamic_cast<const TfrmCalculatorView*>(&Opener);
-    return TTriadWindow(new TfrmCalculatorView(OpenerWindow != nullptr ? OpenerWindow->Handle() : nullptr));
-}
-
-void TTriadWindowDestroyer::operator()(ICalculatorView* Window) const
-{
-    // Every window handed out by CreateTriadWindow is a TfrmCalculatorView.
-    delete dynamic_cast<TfrmCalculatorView*>(Window);
+    return TTriadWindow(
+        std::make_unique<TfrmCalculatorView>(OpenerWindow != nullptr ? OpenerWindow->Handle() : nullptr));
 }
 
 } // namespace quenby

@@ -13,7 +13,7 @@
 
 namespace quenby {
 
-class TFakeCalculatorView final : public TNoRefCount<ICalculatorView> {
+class TFakeCalculatorView : public TNoRefCount<ICalculatorView> {
 public:
     explicit TFakeCalculatorView(TCallLog& Log) : FOperators(Log), FErrorBox(Log), FLog(Log) {}
 

@@ -1,5 +1,6 @@
 #include "FakeTriadWindows.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace quenby {
@@ -9,6 +10,27 @@ namespace {
 TFakeTriadWindows* Alive = nullptr;
 
 } // namespace
+
+// A further triad's fake window, which logs its own end in the log of the windows that made it.
+class TFakeTriadWindow final : public TFakeCalculatorView {
+public:
+    explicit TFakeTriadWindow(TFakeTriadWindows& Windows) : TFakeCalculatorView(Windows.FLog), FWindows(Windows)
+    {
+        ++FWindows.FOpen;
+    }
+    ~TFakeTriadWindow() override
+    {
+        FWindows.FLog.Add("Window.Destroy");
+        --FWindows.FOpen;
+    }
+    TFakeTriadWindow(const TFakeTriadWindow&) = delete;
+    TFakeTriadWindow& operator=(const TFakeTriadWindow&) = delete;
+    TFakeTriadWindow(TFakeTriadWindow&&) = delete;
+    TFakeTriadWindow& operator=(TFakeTriadWindow&&) = delete;
+
+private:
+    TFakeTriadWindows& FWindows;
+};
 
 TFakeTriadWindows::TFakeTriadWindows(TCallLog& Log) : FLog(Log)
 {
@@ -27,23 +49,13 @@ TTriadWindow CreateTriadWindow(ICalculatorView& /*Opener*/)
     }
     TFakeTriadWindows& Windows = *Alive;
     Windows.FLog.Add("Window.Create");
-    auto* View = new TFakeCalculatorView(Windows.FLog);
-    TTriadWindow Window(View);
-    ++Windows.FOpen;
-    View->FWhileShown = [&Windows, View] {
+    auto Window = std::make_unique<TFakeTriadWindow>(Windows);
+    Window->FWhileShown = [&Windows, View = Window.get()] {
         if (Windows.WhileShown) {
             Windows.WhileShown(*View);
         }
     };
-    return Window;
-}
-
-void TTriadWindowDestroyer::operator()(ICalculatorView* Window) const
-{
-    // Every window handed out here is a TFakeCalculatorView, made while Alive was set.
-    Alive->FLog.Add("Window.Destroy");
-    --Alive->FOpen;
-    delete dynamic_cast<TFakeCalculatorView*>(Window);
+    return TTriadWindow(std::move(Window));
 }
 
 } // namespace quenby

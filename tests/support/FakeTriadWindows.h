@@ -35,8 +35,8 @@ public:
     std::function<void(TFakeCalculatorView&)> WhileShown;
 
 private:
+    friend class TFakeTriadWindow;
     friend TTriadWindow CreateTriadWindow(ICalculatorView& Opener);
-    friend struct TTriadWindowDestroyer;
 
     TCallLog& FLog;
     int FOpen = 0;
