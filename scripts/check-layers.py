@@ -5,15 +5,15 @@
 
 Every #include "..." of the files under the folders named in LAYERS is held against the one
 table below; tests/ and bench/ may include anything. The core (runtime, contracts, service and
-presenter) and what the toolkits' adapters share in gui/ also include no toolkit and no platform
-header: their <...> includes are the standard library's, and only the platform seams of runtime/
+presenter), what the toolkits share in gui/ and the composition root in gui/program/ also include
+no toolkit and no platform header: their <...> includes are the standard library's, and only the platform seams of runtime/
 name more.
 """
 import re
 import sys
 from pathlib import Path
 
-CONTRACTS = ["calculator/*IntfU.h", "calculator/TriadWindow.h"]
+CONTRACTS = ["calculator/*IntfU.h", "calculator/TriadWindow.h", "calculator/ViewLibrary.h"]
 
 # Who may include what, the first matching file pattern deciding. In a pattern "*" stands for any
 # characters but "/"; an include written without a folder is read as one of the file's own folder.
@@ -21,9 +21,10 @@ LAYERS = [
     ("runtime/*", ["runtime/*"]),
     ("common/*", ["runtime/*", "common/*"]),
     ("calculator/*", ["runtime/*", "common/*", "calculator/*"]),
-    # The programs build the triad, so they name the presenter and the service.
-    ("gui/*/Quenby.cpp", ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/{toolkit}/*"]),
-    ("gui/RunMainTriad.h", ["runtime/*", "common/*", "calculator/*"]),
+    # The composition root puts a view library together with the presenter and the service: it
+    # alone names their implementations, and only the programs name it.
+    ("gui/program/*", ["runtime/*", "common/*", "calculator/*"]),
+    ("gui/*/Quenby.cpp", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/program/*", "gui/{toolkit}/*"]),
     ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/{toolkit}/*", "ui_*.h"]),
     # What the toolkits' widget adapters share.
     ("gui/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*"]),
@@ -38,8 +39,9 @@ LAYERS = [
                         "verification/MockObjects/*"]),
 ]
 
-# What the toolkits' adapters share in gui/ is held to the same: it names no toolkit either.
-CORE = ["runtime/*", "common/*", "calculator/*", "gui/*"]
+# What the toolkits share in gui/ and the composition root are held to the same: they name no
+# toolkit either.
+CORE = ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/program/*"]
 # The platform seams and the compiler's own demangler are the core's only other headers.
 CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h"}
 

@@ -1,7 +1,7 @@
 // Quenby, the desktop calculator. Builds the main triad, runs the event loop until the main
 // window closes, and ends in a fixed order: the main window, then the main presenter and with
 // it the service, then the leak report.
-#include "gui/RunMainTriad.h"
+#include "gui/program/RunMainTriad.h"
 #include "gui/qt/Application.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/LeakReport.h"

@@ -1,6 +1,8 @@
 // Further triads in the Qt view get a calculator window of their own.
 #include "calculator/TriadWindow.h"
 
+#include "calculator/ViewLibrary.h"
+#include "gui/qt/Application.h"
 #include "gui/qt/CalculatorViewU.h"
 
 #include <QWindow>
@@ -8,6 +10,9 @@
 #include <memory>
 
 namespace quenby {
+
+// The checklist of a view library, held against this one.
+static_assert(ViewLibrary<TApplication, TfrmCalculatorView>);
 
 TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
 {

@@ -1,7 +1,7 @@
 // Quenby, the desktop calculator, on Win32. Builds the main triad, runs the message loop until
 // the main window closes, and ends in a fixed order: the main window, then the main presenter
 // and with it the service, then the leak report.
-#include "gui/RunMainTriad.h"
+#include "gui/program/RunMainTriad.h"
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewU.h"
 #include "gui/win32/LeakReport.h"

@@ -1,7 +1,8 @@
-// RunMainTriad: Quenby's start-up and end, the same over every toolkit's application object and
-// calculator window. It builds the main triad, runs the loop until the main window closes, and
-// ends in a fixed order: the main window, then the main presenter and with it the service; the
-// leak report, run after it returns, finds nothing of the triad left.
+// RunMainTriad: Quenby's composition root, the one place that puts a view library together with
+// the presenter and the service. The same over every toolkit's application object and calculator
+// window, it builds the main triad, runs the loop until the main window closes, and ends in a
+// fixed order: the main window, then the main presenter and with it the service; the leak
+// report, run after it returns, finds nothing of the triad left.
 //
 //     TApplication Application(argc, argv);
 //     const int ExitCode = RunMainTriad<TfrmCalculatorView>(Application, ShowFailure);
@@ -12,12 +13,15 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
+#include "calculator/ViewLibrary.h"
 
+#include <concepts>
 #include <exception>
 
 namespace quenby {
 
-template <class TForm, class TApp, class TReport>
+template <class TForm, class TApp, std::invocable<const std::exception&> TReport>
+    requires ViewLibrary<TApp, TForm>
 int RunMainTriad(TApp& Application, TReport ReportFailure)
 {
     // The main presenter's own reference, beside the window's: it outlives the window.
