@@ -1,9 +1,9 @@
 // What every runner window shows, without a toolkit: the runner's presenter over a recording
 // view, fed with a child's output as it would arrive - in pieces, with Windows line ends, with
 // other output among the events, and cut off by a child that dies.
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
-#include "verification/RunnerEvent.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/RunnerEvent.h"
 
 #include <gtest/gtest.h>
 

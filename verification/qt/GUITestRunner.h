@@ -5,8 +5,8 @@
 // failure, the counts, the run time and each failure's report.
 #pragma once
 
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 
 #include <QDialog>
 #include <QProcess>

@@ -8,8 +8,8 @@
 
 #include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 #include "verification/win32/ChildProcess.h"
 
 #include <windows.h>

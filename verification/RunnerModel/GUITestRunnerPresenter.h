@@ -9,9 +9,9 @@
 //     Presenter.ChildExited(Code);                             // or ChildCrashed / ChildNotStarted
 #pragma once
 
-#include "verification/GUITestRunnerViewIntf.h"
-#include "verification/RunnerEvent.h"
-#include "verification/TestTree.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/RunnerEvent.h"
+#include "verification/RunnerModel/TestTree.h"
 
 #include <chrono>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // and its child process back to TGUITestRunnerPresenter.
 #pragma once
 
-#include "verification/TestTree.h"
+#include "verification/RunnerModel/TestTree.h"
 
 #include <cstdint>
 #include <string_view>
