@@ -159,7 +159,7 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     Service->child(0)->setCheckState(0, Qt::Unchecked);
     Service->child(2)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
-    ExpectTotals(Runner, 7, 7, 0, 0);
+    ExpectTotals(Runner, Registered - 2, Registered - 2, 0, 0);
     EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
 }
 

@@ -6,6 +6,7 @@
 #include "gui/win32/Win32Text.h"
 #include "runtime/Utf.h"
 #include "tests/support/win32/Controls.h"
+#include "tests/verification/RegisteredTests.h"
 #include "verification/win32/GUITestRunner.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -24,19 +25,24 @@ namespace {
 
 constexpr DWORD RunTimeoutMs = 120000;
 
-const std::vector<std::wstring> RegisteredTree = {
-    L"TestICalculatorService",
-    L"  TestDoSum",
-    L"  TestDoDiff",
-    L"  TestDoMul",
-    L"  TestDoDiv",
-    L"TestICalculatorPresenter",
-    L"  testDoSimpleSum",
-    L"  testDoSimpleDiff",
-    L"  testDoSimpleMul",
-    L"  testDoSimpleDiv",
-    L"  testDoDivWithDivByZeroException",
-};
+// The registered suites and tests as the tree shows them, "Suite" and "  Test" lines.
+std::vector<std::wstring> RegisteredTree()
+{
+    std::vector<std::wstring> Lines;
+    for (const auto& Suite : test::RegisteredSuites()) {
+        Lines.push_back(WideText(FromUtf8(Suite.Name)));
+        for (const std::string& Test : Suite.Tests) {
+            Lines.push_back(L"  " + WideText(FromUtf8(Test)));
+        }
+    }
+    return Lines;
+}
+
+const int32_t Registered = static_cast<int32_t>(test::RegisteredTestCount());
+const int32_t ServiceTests = static_cast<int32_t>(TestICalculatorServiceTests.size());
+// Where the tree lists the suites, each followed by its tests.
+constexpr std::size_t ServiceSuiteItem = 0;
+const std::size_t PresenterSuiteItem = 1 + TestICalculatorServiceTests.size();
 
 class GUIRunner : public testing::Test {
 protected:
@@ -186,11 +192,11 @@ protected:
 TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
 {
     const TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
-    EXPECT_EQ(RegisteredTree, Tree(Runner));
-    for (std::size_t Item = 0; Item < RegisteredTree.size(); ++Item) {
+    EXPECT_EQ(RegisteredTree(), Tree(Runner));
+    for (std::size_t Item = 0; Item < RegisteredTree().size(); ++Item) {
         EXPECT_EQ(2U, CheckState(Runner, Item)) << Item;
     }
-    EXPECT_TRUE(Text(Runner, IDC_COUNTS).starts_with(L"Tests: 9 "));
+    EXPECT_TRUE(Text(Runner, IDC_COUNTS).starts_with(L"Tests: " + std::to_wstring(Registered) + L" "));
 }
 
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
@@ -200,9 +206,9 @@ TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
     for (int Round = 0; Round < 2; ++Round) {
         SCOPED_TRACE(Round);
         Click(Runner, IDC_RUN);
-        ExpectTotals(Runner, 9, 9, 0, 0);
+        ExpectTotals(Runner, Registered, Registered, 0, 0);
         EXPECT_FALSE(ProgressIsRed(Runner));
-        EXPECT_EQ(std::vector<std::wstring>(9, L"passed"), Results(Runner));
+        EXPECT_EQ(std::vector<std::wstring>(test::RegisteredTestCount(), L"passed"), Results(Runner));
         EXPECT_EQ(L"", Text(Runner, IDC_REPORT));
     }
 }
@@ -212,21 +218,24 @@ TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
     TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
     ShowWindow(Runner.Handle(), SW_SHOW);
     // The presenter suite off, then one of its tests on again: the suite is partly checked.
-    PressSpaceOn(Runner, 5);
-    EXPECT_EQ(1U, CheckState(Runner, 5));
-    EXPECT_EQ(1U, CheckState(Runner, 6));
-    PressSpaceOn(Runner, 6);
-    EXPECT_EQ(3U, CheckState(Runner, 5));
-    EXPECT_EQ(2U, CheckState(Runner, 6));
+    PressSpaceOn(Runner, PresenterSuiteItem);
+    EXPECT_EQ(1U, CheckState(Runner, PresenterSuiteItem));
+    EXPECT_EQ(1U, CheckState(Runner, PresenterSuiteItem + 1));
+    PressSpaceOn(Runner, PresenterSuiteItem + 1);
+    EXPECT_EQ(3U, CheckState(Runner, PresenterSuiteItem));
+    EXPECT_EQ(2U, CheckState(Runner, PresenterSuiteItem + 1));
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 5, 5, 0, 0);
+    ExpectTotals(Runner, ServiceTests + 1, ServiceTests + 1, 0, 0);
     const std::vector<std::wstring> Shown = Results(Runner);
-    EXPECT_EQ(std::vector<std::wstring>(5, L"passed"), std::vector<std::wstring>(Shown.begin(), Shown.begin() + 5));
-    EXPECT_EQ(std::vector<std::wstring>(4, L""), std::vector<std::wstring>(Shown.begin() + 5, Shown.end()));
+    const auto FirstNotRun = Shown.begin() + ServiceTests + 1;
+    EXPECT_EQ(std::vector<std::wstring>(PresenterSuiteItem, L"passed"),
+              std::vector<std::wstring>(Shown.begin(), FirstNotRun));
+    EXPECT_EQ(std::vector<std::wstring>(static_cast<std::size_t>(Shown.end() - FirstNotRun), L""),
+              std::vector<std::wstring>(FirstNotRun, Shown.end()));
 
     // Run All ignores the check boxes.
     Click(Runner, IDC_RUNALL);
-    ExpectTotals(Runner, 9, 9, 0, 0);
+    ExpectTotals(Runner, Registered, Registered, 0, 0);
 }
 
 TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
@@ -234,7 +243,7 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     TGUITestRunner Runner(FromUtf8(BROKEN_QUENBY_TESTS));
     ShowWindow(Runner.Handle(), SW_SHOW);
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 9, 7, 1, 1);
+    ExpectTotals(Runner, Registered, Registered - 2, 1, 1);
     EXPECT_TRUE(ProgressIsRed(Runner));
     const std::vector<std::wstring> Shown = Results(Runner);
     EXPECT_EQ(L"failed", Shown[0]);
@@ -245,12 +254,12 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
               Report.find(L"TestICalculatorService.TestDoMul: error\r\nquenby::EConvertError: broken on purpose"));
 
     // Without the two broken tests the next run is green again.
-    ClickCheckBoxOf(Runner, 1);
-    EXPECT_EQ(1U, CheckState(Runner, 1));
-    EXPECT_EQ(3U, CheckState(Runner, 0));
-    PressSpaceOn(Runner, 3);
+    ClickCheckBoxOf(Runner, ServiceSuiteItem + 1);
+    EXPECT_EQ(1U, CheckState(Runner, ServiceSuiteItem + 1));
+    EXPECT_EQ(3U, CheckState(Runner, ServiceSuiteItem));
+    PressSpaceOn(Runner, ServiceSuiteItem + 3);
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 7, 7, 0, 0);
+    ExpectTotals(Runner, Registered - 2, Registered - 2, 0, 0);
     EXPECT_FALSE(ProgressIsRed(Runner));
 }
 
