@@ -4,11 +4,11 @@
 // counts, the run time, the bar's verdict and the report. The window only starts and ends the
 // child and hands over its output and its end:
 //
-//     Presenter.Listed(ListingOfProgram);                                   // at start-up
-//     if (auto Args = Presenter.StartRun(TChoice::Checked)) Start(*Args);   // on "Run"
-//     Presenter.Read(Bytes);                                                // as the child writes
-//     Presenter.ChildExited(Code);                  // or ChildCrashed / ChildNotStarted
-//     if (Presenter.StopRun()) EndTheChild();       // on "Stop"
+//     Presenter.Listed(ListingOfProgram);                                      // at start-up
+//     if (auto Args = Presenter.StartRun(TChoice::Checked)) Start(*Args);      // on "Run"
+//     Presenter.Read(Bytes);                                                   // as the child writes
+//     Presenter.ChildExited(Code);                                             // or ChildCrashed, ChildNotStarted
+//     if (Presenter.StopRun()) EndTheChild();                                  // on "Stop"
 #pragma once
 
 #include "verification/RunnerModel/GUITestRunnerViewIntf.h"
