@@ -5,9 +5,9 @@
 
 Every #include "..." of the files under the folders named in LAYERS is held against the one
 table below; tests/ and bench/ may include anything. The core (runtime, contracts, service and
-presenter), what the toolkits share in gui/ and the composition root in gui/program/ also include
-no toolkit and no platform header: their <...> includes are the standard library's, and only the platform seams of runtime/
-name more.
+presenter), what the toolkits share in gui/, the composition root in gui/program/ and the runner
+model also include no toolkit and no platform header: their <...> includes are the standard
+library's, and only the platform seams of runtime/ and the child run's test framework name more.
 """
 import re
 import sys
@@ -32,18 +32,24 @@ LAYERS = [
     ("verification/MockObjects/*",
      ["runtime/*", "common/*", *CONTRACTS, "verification/MockPack/*", "verification/MockObjects/*"]),
     ("verification/QuenbyTests.cpp", ["runtime/*", "common/*", "calculator/*", "verification/*"]),
+    # What every runner window shares; the child's side of a run reports through the suites' checks
+    # and takes the runners' settings.
+    ("verification/RunnerModel/*", ["runtime/*", "verification/RunnerModel/*", "verification/Checks.h",
+                                    "verification/RunnerSettings.h"]),
     # A runner window draws the runner model with its toolkit and the view's program icon.
-    ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/{toolkit}/*",
-                          "gui/{toolkit}/*", "ui_*.h"]),
+    ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
+                          "verification/{toolkit}/*", "gui/{toolkit}/*", "ui_*.h"]),
     ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "verification/*", "verification/MockPack/*",
                         "verification/MockObjects/*"]),
 ]
 
-# What the toolkits share in gui/ and the composition root are held to the same: they name no
-# toolkit either.
-CORE = ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/program/*"]
-# The platform seams and the compiler's own demangler are the core's only other headers.
-CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h"}
+# What the toolkits share in gui/, the composition root and the runner model are held to the
+# same: they name no toolkit either.
+CORE = ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/program/*", "verification/RunnerModel/*"]
+# The platform seams, the compiler's own demangler and the child run's test framework are the
+# core's only other headers.
+CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h",
+                          "verification/RunnerModel/Child*": "gtest/gtest.h"}
 
 # The standard library's headers are lower-case names without a dot or a slash (<QString>,
 # <windows.h> and <gtest/gtest.h> are not).

@@ -12,8 +12,8 @@ namespace quenby::test {
 inline std::map<std::string, int32_t> LiveByClass()
 {
     std::map<std::string, int32_t> Result;
-    for (const auto& [ClassName, Count] : TLiveObjects::Snapshot()) {
-        Result[ClassName] = Count;
+    for (const auto& [Class, Count] : TLiveObjects::Snapshot()) {
+        Result[Class] = Count;
     }
     return Result;
 }

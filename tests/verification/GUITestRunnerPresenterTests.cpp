@@ -1,9 +1,9 @@
 // What every runner window shows, without a toolkit: the runner's presenter over a recording
 // view, fed with a child's output as it would arrive - in pieces, with Windows line ends, with
 // other output among the events, and cut off by a child that dies.
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
-#include "verification/RunnerEvent.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/RunnerEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,45 +18,76 @@ namespace {
 using TState = TTestTree::TState;
 using TOutcome = TRunnerEvent::TOutcome;
 
+using TBar = IGUITestRunnerView::TBar;
+using TCheck = TTestTree::TCheck;
+using TChoice = TGUITestRunnerPresenter::TChoice;
+
 class TRecordingView final : public IGUITestRunnerView {
 public:
     TRecordingView() = default;
 
-    void ShowTree(const TTestTree& Tree) override
+    void ShowTree(const std::vector<TListedSuite>& ASuites) override
     {
-        Suites = Tree.Suites().size();
+        Suites = ASuites;
         Results.clear();
+        SuiteChecks.clear();
+        TestChecks.clear();
     }
-    void ShowChecks(const TTestTree&, std::size_t Suite) override { ChecksShown.push_back(Suite); }
+    void ShowSuiteCheck(std::size_t Suite, TCheck Check) override { SuiteChecks[Suite] = Check; }
+    void ShowTestCheck(TTestTree::TIndex Index, bool Checked) override
+    {
+        TestChecks[{Index.Suite, Index.Test}] = Checked;
+    }
     void ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TState State) override
     {
         Results[{Index.Suite, Index.Test}] = {std::u16string(Text), State};
     }
-    void ShowProgress(int32_t AValue, int32_t AMaximum, bool AFailed) override
+    void ShowProgress(int32_t AValue, int32_t AMaximum, TBar ABar) override
     {
         Value = AValue;
         Maximum = AMaximum;
-        Failed = AFailed;
+        Bar = ABar;
     }
     void ShowCounts(std::u16string_view Text) override { Counts = Text; }
     void ShowReport(std::u16string_view Text) override { Report = Text; }
     void ShowRunning(bool ARunning) override { Running = ARunning; }
+    void EnableRunFailed(bool Enabled) override { RunFailed = Enabled; }
 
     [[nodiscard]] std::u16string Result(std::size_t Suite, std::size_t Test) const
     {
         const auto Found = Results.find({Suite, Test});
         return Found == Results.end() ? u"-" : Found->second.first;
     }
+    // The check boxes as shown: each suite's, then its tests' ("1" checked, "0" not).
+    [[nodiscard]] std::string Checks() const
+    {
+        std::string Text;
+        for (std::size_t S = 0; S < Suites.size(); ++S) {
+            const auto Suite = SuiteChecks.find(S);
+            Text += Suite == SuiteChecks.end()         ? "?"
+                    : Suite->second == TCheck::Checked ? "C"
+                    : Suite->second == TCheck::Partly  ? "P"
+                                                       : "U";
+            for (std::size_t T = 0; T < Suites[S].Tests.size(); ++T) {
+                const auto Test = TestChecks.find({S, T});
+                Text += Test == TestChecks.end() ? "?" : Test->second ? "1" : "0";
+            }
+            Text += ' ';
+        }
+        return Text;
+    }
 
-    std::size_t Suites = 0;
-    std::vector<std::size_t> ChecksShown;
+    std::vector<TListedSuite> Suites;
+    std::map<std::size_t, TCheck> SuiteChecks;
+    std::map<std::pair<std::size_t, std::size_t>, bool> TestChecks;
     std::map<std::pair<std::size_t, std::size_t>, std::pair<std::u16string, TState>> Results;
     int32_t Value = -1;
     int32_t Maximum = -1;
-    bool Failed = false;
+    TBar Bar = TBar::Failing;
     std::u16string Counts;
     std::u16string Report;
-    bool Running = false;
+    bool Running = true;
+    bool RunFailed = true;
 };
 
 std::string Start(const char* Suite, const char* Test)
@@ -91,61 +122,113 @@ protected:
     TGUITestRunnerPresenter Presenter{View, u"QuenbyTests"};
 };
 
-TEST_F(RunnerPresenter, ListsTheTestsAndCountsThemBeforeTheFirstRun)
+TEST_F(RunnerPresenter, ListsTheTestsAllCheckedAndCountsThemBeforeTheFirstRun)
 {
-    EXPECT_EQ(2U, View.Suites);
+    ASSERT_EQ(2U, View.Suites.size());
+    EXPECT_EQ(u"B", View.Suites[1].Name);
+    EXPECT_EQ((std::vector<std::u16string>{u"One", u"Two"}), View.Suites[0].Tests);
+    EXPECT_EQ("C11 C1 ", View.Checks());
     EXPECT_EQ(u"Tests: 3    Run: 0    Passed: 0    Failures: 0    Errors: 0    Time: 0.000 s", View.Counts);
+    // No verdict yet, and the window says why.
+    EXPECT_EQ(TBar::Empty, View.Bar);
     EXPECT_EQ(0, View.Value);
     EXPECT_EQ(3, View.Maximum);
-    EXPECT_EQ(u"", View.Report);
+    EXPECT_EQ(u"No test has run yet.", View.Report);
+    EXPECT_FALSE(View.Running);
+    EXPECT_FALSE(View.RunFailed);
     EXPECT_FALSE(Presenter.IsRunning());
 }
 
 TEST_F(RunnerPresenter, SaysSoWhenTheProgramCannotBeListed)
 {
     Presenter.Listed(std::nullopt);
-    EXPECT_EQ(0U, View.Suites);
+    EXPECT_TRUE(View.Suites.empty());
     EXPECT_EQ(u"Could not list the tests of QuenbyTests.", View.Report);
     EXPECT_TRUE(CountsSay(u"Tests: 0 "));
+    EXPECT_EQ(TBar::Empty, View.Bar);
+    EXPECT_EQ(1, View.Maximum);
 }
 
 TEST_F(RunnerPresenter, RunAllAsksForEveryTestAndRunTheCheckedOnes)
 {
-    EXPECT_EQ(std::vector<std::string>{"--child"}, Presenter.StartRun(false));
+    EXPECT_EQ(std::vector<std::string>{"--child"}, Presenter.StartRun(TChoice::All));
     Presenter.ChildExited(0);
-    Presenter.CheckTest({0, 1}, false);
-    EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One:B.Three"}), Presenter.StartRun(true));
+    Presenter.ToggleTest({0, 1});
+    EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One:B.Three"}),
+              Presenter.StartRun(TChoice::Checked));
     EXPECT_EQ(2, View.Maximum);
     EXPECT_TRUE(CountsSay(u"Tests: 2 "));
 }
 
-TEST_F(RunnerPresenter, ChecksAreShownForTheSuiteThatChanged)
+// Clicks on check boxes, a test as {suite, test} and a suite as {suite, -1}, and the boxes shown
+// after them: per suite "C" checked, "P" partly, "U" unchecked, then per test "1" or "0".
+struct TToggleCase {
+    const char* Name;
+    std::vector<std::pair<std::size_t, int>> Clicks;
+    const char* Shown;
+};
+
+class RunnerPresenterToggle : public RunnerPresenter, public testing::WithParamInterface<TToggleCase> {};
+
+TEST_P(RunnerPresenterToggle, ShowsTheChecksThePresenterDecides)
 {
-    Presenter.CheckSuite(1, false);
-    Presenter.CheckTest({0, 0}, false);
-    EXPECT_EQ((std::vector<std::size_t>{1, 0}), View.ChecksShown);
-    EXPECT_EQ(TTestTree::TCheck::Unchecked, Presenter.Tree().SuiteCheck(1));
-    EXPECT_EQ(TTestTree::TCheck::Partly, Presenter.Tree().SuiteCheck(0));
+    for (const auto& [Suite, Item] : GetParam().Clicks) {
+        if (Item < 0) {
+            Presenter.ToggleSuite(Suite);
+        } else {
+            Presenter.ToggleTest({Suite, static_cast<std::size_t>(Item)});
+        }
+    }
+    EXPECT_EQ(GetParam().Shown, View.Checks());
 }
 
-TEST_F(RunnerPresenter, NoCheckedTestMeansNoRun)
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, RunnerPresenterToggle,
+    testing::Values(TToggleCase{"ATestTurnsOverAndItsSuiteIsPartlyChecked", {{0, 1}}, "P10 C1 "},
+                    TToggleCase{"ATestTurnsBack", {{0, 1}, {0, 1}}, "C11 C1 "},
+                    TToggleCase{"ACheckedSuiteUnchecksAllItsTests", {{1, -1}}, "C11 U0 "},
+                    TToggleCase{"AnUncheckedSuiteChecksAllItsTests", {{0, 0}, {0, 1}, {0, -1}}, "C11 C1 "},
+                    TToggleCase{"APartlyCheckedSuiteChecksAllItsTests", {{0, 1}, {0, -1}}, "C11 C1 "},
+                    TToggleCase{"TheLastTestUncheckedUnchecksItsSuite", {{0, 0}, {0, 1}}, "U00 C1 "}),
+    [](const testing::TestParamInfo<TToggleCase>& Info) { return Info.param.Name; });
+
+TEST_F(RunnerPresenter, NoCheckedTestMeansNoRunAndNoVerdict)
 {
-    Presenter.CheckSuite(0, false);
-    Presenter.CheckSuite(1, false);
-    EXPECT_FALSE(Presenter.StartRun(true));
+    Presenter.ToggleSuite(0);
+    Presenter.ToggleSuite(1);
+    EXPECT_FALSE(Presenter.StartRun(TChoice::Checked));
     EXPECT_FALSE(Presenter.IsRunning());
     EXPECT_EQ(u"No test is checked.", View.Report);
-    EXPECT_EQ(0, View.Maximum);
+    EXPECT_EQ(TBar::Empty, View.Bar);
+    EXPECT_EQ(0, View.Value);
+    EXPECT_EQ(1, View.Maximum);
+    EXPECT_TRUE(CountsSay(u"Tests: 0    Run: 0 "));
+}
+
+TEST_F(RunnerPresenter, TheBarIsGreenOnlyOnceTestsRanAndAllPassed)
+{
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
+    EXPECT_EQ(TBar::Empty, View.Bar);
+    Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed));
+    EXPECT_EQ(TBar::Passing, View.Bar);
+    EXPECT_EQ(1, View.Value);
+    Presenter.Read(Start("A", "Two") + End("A", "Two", TOutcome::Passed) + Start("B", "Three") +
+                   End("B", "Three", TOutcome::Passed));
+    Presenter.ChildExited(0);
+    EXPECT_EQ(TBar::Passing, View.Bar);
+    EXPECT_EQ(3, View.Value);
+    EXPECT_EQ(3, View.Maximum);
+    EXPECT_EQ(u"", View.Report);
 }
 
 TEST_F(RunnerPresenter, NoSecondRunWhileOneGoesOn)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     EXPECT_TRUE(View.Running);
-    EXPECT_FALSE(Presenter.StartRun(false));
+    EXPECT_FALSE(Presenter.StartRun(TChoice::All));
     Presenter.ChildExited(0);
     EXPECT_FALSE(View.Running);
-    EXPECT_TRUE(Presenter.StartRun(false));
+    EXPECT_TRUE(Presenter.StartRun(TChoice::All));
 }
 
 TEST_F(RunnerPresenter, FollowsTheEventsInWhateverPiecesTheyArrive)
@@ -156,7 +239,7 @@ TEST_F(RunnerPresenter, FollowsTheEventsInWhateverPiecesTheyArrive)
         Start("B", "Three") + Failure("quenby::EConvertError: broken") + End("B", "Three", TOutcome::Error));
     for (const std::size_t Piece : {std::size_t{1}, std::size_t{7}, Output.size()}) {
         SCOPED_TRACE(Piece);
-        ASSERT_TRUE(Presenter.StartRun(false));
+        ASSERT_TRUE(Presenter.StartRun(TChoice::All));
         for (std::size_t At = 0; At < Output.size(); At += Piece) {
             Presenter.Read(std::string_view(Output).substr(At, Piece));
         }
@@ -172,37 +255,99 @@ TEST_F(RunnerPresenter, FollowsTheEventsInWhateverPiecesTheyArrive)
         EXPECT_EQ(u"A.One: failed\nexpected: <3>\nbut was: <4>\n\nB.Three: error\nquenby::EConvertError: broken\n",
                   View.Report);
         EXPECT_EQ(3, View.Value);
-        EXPECT_TRUE(View.Failed);
+        EXPECT_EQ(TBar::Failing, View.Bar);
         EXPECT_TRUE(CountsSay(u"Tests: 3    Run: 3    Passed: 1    Failures: 1    Errors: 1    Time: "));
     }
 }
 
 TEST_F(RunnerPresenter, TheBarTurnsRedAtTheFirstFailureAndStaysRed)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed));
-    EXPECT_FALSE(View.Failed);
+    EXPECT_NE(TBar::Failing, View.Bar);
     Presenter.Read(Start("A", "Two"));
     EXPECT_EQ(u"running", View.Result(0, 1));
     Presenter.Read(End("A", "Two", TOutcome::Failed));
-    EXPECT_TRUE(View.Failed);
+    EXPECT_EQ(TBar::Failing, View.Bar);
     Presenter.Read(Start("B", "Three") + End("B", "Three", TOutcome::Passed));
-    EXPECT_TRUE(View.Failed);
+    EXPECT_EQ(TBar::Failing, View.Bar);
     EXPECT_EQ(3, View.Value);
 }
 
 TEST_F(RunnerPresenter, ANewRunStartsAfresh)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Failed));
     Presenter.ChildExited(1);
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     EXPECT_EQ(u"", View.Result(0, 0));
     EXPECT_EQ(u"", View.Report);
-    EXPECT_FALSE(View.Failed);
+    EXPECT_NE(TBar::Failing, View.Bar);
     EXPECT_EQ(0, View.Value);
     EXPECT_EQ(0, Presenter.Totals().Run);
     EXPECT_EQ(0, Presenter.Totals().Failures);
+}
+
+TEST_F(RunnerPresenter, RunFailedRunsAgainWhatFailedOrErredWithTheChecksLeftAlone)
+{
+    Presenter.ToggleTest({1, 0});
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
+    EXPECT_FALSE(View.RunFailed);
+    Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Failed) + Start("A", "Two") +
+                   End("A", "Two", TOutcome::Passed) + Start("B", "Three") + End("B", "Three", TOutcome::Error));
+    Presenter.ChildExited(1);
+    EXPECT_TRUE(View.RunFailed);
+    EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One:B.Three"}),
+              Presenter.StartRun(TChoice::Failed));
+    EXPECT_EQ("C11 U0 ", View.Checks());
+    EXPECT_FALSE(View.RunFailed);
+    EXPECT_EQ(u"", View.Result(0, 0));
+    Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("B", "Three") +
+                   End("B", "Three", TOutcome::Failed));
+    Presenter.ChildExited(1);
+    // Only what failed in the latest run is run again.
+    EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=B.Three"}), Presenter.StartRun(TChoice::Failed));
+    Presenter.Read(Start("B", "Three") + End("B", "Three", TOutcome::Passed));
+    Presenter.ChildExited(0);
+    EXPECT_EQ(TBar::Passing, View.Bar);
+    EXPECT_FALSE(View.RunFailed);
+    EXPECT_FALSE(Presenter.StartRun(TChoice::Failed));
+    EXPECT_EQ(u"No test failed in the last run.", View.Report);
+}
+
+TEST_F(RunnerPresenter, StopEndsTheRunKeepingWhatFinished)
+{
+    EXPECT_FALSE(Presenter.StopRun());
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
+    Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("A", "Two") + "##quenby\tfai");
+    EXPECT_TRUE(Presenter.StopRun());
+    EXPECT_FALSE(Presenter.IsRunning());
+    EXPECT_FALSE(View.Running);
+    EXPECT_EQ(u"passed", View.Result(0, 0));
+    EXPECT_EQ(u"", View.Result(0, 1));
+    EXPECT_EQ(TState::NotRun, (View.Results[{0, 1}].second));
+    EXPECT_EQ(u"", View.Result(1, 0));
+    EXPECT_EQ(u"The run was stopped: 1 of the 3 chosen tests ran.", View.Report);
+    EXPECT_EQ(TBar::Empty, View.Bar);
+    EXPECT_TRUE(CountsSay(u"Run: 1    Passed: 1    Failures: 0    Errors: 0 "));
+    // The ended child's last words and its end change nothing.
+    Presenter.Read("l\n" + End("A", "Two", TOutcome::Failed));
+    Presenter.ChildCrashed();
+    EXPECT_EQ(0, Presenter.Totals().Errors);
+    EXPECT_EQ(u"The run was stopped: 1 of the 3 chosen tests ran.", View.Report);
+    EXPECT_FALSE(Presenter.StopRun());
+    EXPECT_TRUE(Presenter.StartRun(TChoice::All));
+}
+
+TEST_F(RunnerPresenter, AStoppedRunKeepsItsFailures)
+{
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
+    Presenter.Read(Start("A", "One") + Failure("wrong") + End("A", "One", TOutcome::Failed) + Start("A", "Two"));
+    ASSERT_TRUE(Presenter.StopRun());
+    EXPECT_EQ(TBar::Failing, View.Bar);
+    EXPECT_EQ(u"A.One: failed\nwrong\n\nThe run was stopped: 1 of the 3 chosen tests ran.", View.Report);
+    EXPECT_TRUE(View.RunFailed);
+    EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One"}), Presenter.StartRun(TChoice::Failed));
 }
 
 struct TDeathCase {
@@ -215,7 +360,7 @@ class RunnerPresenterChildEnd : public RunnerPresenter, public testing::WithPara
 
 TEST_P(RunnerPresenterChildEnd, TheTestThatWasRunningIsAnError)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     // The last line is cut short: it was never finished.
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("A", "Two") + "##quenby\tfail");
     GetParam().End(Presenter);
@@ -227,7 +372,7 @@ TEST_P(RunnerPresenterChildEnd, TheTestThatWasRunningIsAnError)
     EXPECT_EQ(u"error", View.Result(0, 1));
     EXPECT_EQ(u"", View.Result(1, 0));
     EXPECT_EQ(GetParam().Report, View.Report);
-    EXPECT_TRUE(View.Failed);
+    EXPECT_EQ(TBar::Failing, View.Bar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,14 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunnerPresenter, AProgramThatFailsBetweenTestsIsReported)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed));
     Presenter.ChildExited(-1073741819);
     EXPECT_EQ(0, Presenter.Totals().Errors);
     EXPECT_EQ(u"The test program ended with exit code -1073741819.", View.Report);
-    EXPECT_TRUE(View.Failed);
+    EXPECT_EQ(TBar::Failing, View.Bar);
 
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.ChildNotStarted();
     EXPECT_EQ(u"Could not start QuenbyTests.", View.Report);
     EXPECT_FALSE(Presenter.IsRunning());
@@ -257,17 +402,17 @@ TEST_F(RunnerPresenter, AProgramThatFailsBetweenTestsIsReported)
 
 TEST_F(RunnerPresenter, ATestThatNeverRanMakesTheRunNoSuccess)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed));
     Presenter.ChildExited(0);
     EXPECT_EQ(1, Presenter.Totals().Passed);
     EXPECT_EQ(u"1 of the 3 chosen tests ran.", View.Report);
-    EXPECT_TRUE(View.Failed);
+    EXPECT_EQ(TBar::Failing, View.Bar);
 }
 
 TEST_F(RunnerPresenter, OutputAfterTheRunIsIgnored)
 {
-    ASSERT_TRUE(Presenter.StartRun(false));
+    ASSERT_TRUE(Presenter.StartRun(TChoice::All));
     Presenter.ChildExited(0);
     const std::u16string Report = View.Report;
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Failed));

@@ -1,6 +1,6 @@
 // The event lines between a child run and the runner window: they survive any text, and
 // anything else on the child's output is told apart.
-#include "verification/RunnerEvent.h"
+#include "verification/RunnerModel/RunnerEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The runner windows' tree of tests: read from GoogleTest's listing, with check boxes that a
 // suite and its tests keep in step.
-#include "verification/TestTree.h"
+#include "verification/RunnerModel/TestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "verification/GUIRunner.h"
 
-#include "verification/ChildRunner.h"
+#include "verification/RunnerModel/ChildRunner.h"
 #include "verification/qt/GUITestRunner.h"
 
 #include <QApplication>

@@ -6,6 +6,8 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -56,8 +58,11 @@ TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
     setWindowIcon(ProgramIcon());
     FUi->Tests->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(FUi->Run, &QPushButton::clicked, this, [this] { StartRun(true); });
-    connect(FUi->RunAll, &QPushButton::clicked, this, [this] { StartRun(false); });
+    connect(FUi->Run, &QPushButton::clicked, this, [this] { StartRun(TGUITestRunnerPresenter::TChoice::Checked); });
+    connect(FUi->RunAll, &QPushButton::clicked, this, [this] { StartRun(TGUITestRunnerPresenter::TChoice::All); });
+    connect(FUi->RunFailed, &QPushButton::clicked, this,
+            [this] { StartRun(TGUITestRunnerPresenter::TChoice::Failed); });
+    connect(FUi->Stop, &QPushButton::clicked, this, &TGUITestRunner::StopRun);
     connect(FUi->Tests, &QTreeWidget::itemChanged, this, &TGUITestRunner::ItemChanged);
     connect(FProcess, &QProcess::readyReadStandardOutput, this, [this] {
         const QByteArray Output = FProcess->readAllStandardOutput();
@@ -105,11 +110,29 @@ void TGUITestRunner::ListTests()
     FPresenter.Listed(Lister.readAllStandardOutput().toStdString());
 }
 
-void TGUITestRunner::StartRun(bool CheckedOnly)
+void TGUITestRunner::StartRun(TGUITestRunnerPresenter::TChoice Choice)
 {
-    if (const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(CheckedOnly)) {
+    if (const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(Choice)) {
         FProcess->start(FProgram, ToQStringList(*Args));
     }
+}
+
+void TGUITestRunner::StopRun()
+{
+    if (FPresenter.StopRun()) {
+        // Waited for, so that Run may start the next child at once.
+        FProcess->kill();
+        FProcess->waitForFinished();
+    }
+}
+
+void TGUITestRunner::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->matches(QKeySequence::Cancel)) {
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 void TGUITestRunner::ItemChanged(QTreeWidgetItem* Item, int Column)
@@ -117,41 +140,42 @@ void TGUITestRunner::ItemChanged(QTreeWidgetItem* Item, int Column)
     if (Column != NameColumn) {
         return;
     }
-    const bool Checked = Item->checkState(NameColumn) == Qt::Checked;
+    // Whatever the tree made of the click, the presenter decides and shows the check boxes.
     if (QTreeWidgetItem* Suite = Item->parent()) {
-        FPresenter.CheckTest({static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Suite)),
-                              static_cast<std::size_t>(Suite->indexOfChild(Item))},
-                             Checked);
+        FPresenter.ToggleTest({static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Suite)),
+                               static_cast<std::size_t>(Suite->indexOfChild(Item))});
     } else {
-        FPresenter.CheckSuite(static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Item)), Checked);
+        FPresenter.ToggleSuite(static_cast<std::size_t>(FUi->Tests->indexOfTopLevelItem(Item)));
     }
 }
 
-void TGUITestRunner::ShowTree(const TTestTree& Tree)
+void TGUITestRunner::ShowTree(const std::vector<TListedSuite>& Suites)
 {
     const QSignalBlocker Quiet(FUi->Tests);
     FUi->Tests->clear();
-    for (std::size_t S = 0; S < Tree.Suites().size(); ++S) {
-        auto* Suite = new QTreeWidgetItem(FUi->Tests, {ToQString(Tree.Suites()[S].Name)});
+    for (const TListedSuite& Listed : Suites) {
+        auto* Suite = new QTreeWidgetItem(FUi->Tests, {ToQString(Listed.Name)});
         Suite->setFlags(Suite->flags() | Qt::ItemIsUserCheckable);
-        for (const TTestTree::TTest& Test : Tree.Suites()[S].Tests) {
-            auto* Item = new QTreeWidgetItem(Suite, {ToQString(Test.Name)});
+        for (const std::u16string& Test : Listed.Tests) {
+            auto* Item = new QTreeWidgetItem(Suite, {ToQString(Test)});
             Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
         }
         Suite->setExpanded(true);
-        ShowChecks(Tree, S);
     }
 }
 
-void TGUITestRunner::ShowChecks(const TTestTree& Tree, std::size_t Suite)
+void TGUITestRunner::ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check)
 {
     const QSignalBlocker Quiet(FUi->Tests);
-    QTreeWidgetItem* Item = FUi->Tests->topLevelItem(static_cast<int>(Suite));
-    Item->setCheckState(NameColumn, CheckStateOf(Tree.SuiteCheck(Suite)));
-    for (std::size_t T = 0; T < Tree.Suites()[Suite].Tests.size(); ++T) {
-        Item->child(static_cast<int>(T))
-            ->setCheckState(NameColumn, Tree.Test({Suite, T}).Checked ? Qt::Checked : Qt::Unchecked);
-    }
+    FUi->Tests->topLevelItem(static_cast<int>(Suite))->setCheckState(NameColumn, CheckStateOf(Check));
+}
+
+void TGUITestRunner::ShowTestCheck(TTestTree::TIndex Index, bool Checked)
+{
+    const QSignalBlocker Quiet(FUi->Tests);
+    FUi->Tests->topLevelItem(static_cast<int>(Index.Suite))
+        ->child(static_cast<int>(Index.Test))
+        ->setCheckState(NameColumn, Checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State)
@@ -175,12 +199,22 @@ void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Tex
     }
 }
 
-void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, bool Failed)
+void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, TBar Bar)
 {
     FUi->Progress->setRange(0, Maximum);
     FUi->Progress->setValue(Value);
     QPalette Palette = FUi->Progress->palette();
-    Palette.setColor(QPalette::Highlight, Failed ? FailedColour : PassedColour);
+    switch (Bar) {
+    case TBar::Empty:
+        Palette.setColor(QPalette::Highlight, palette().color(QPalette::Highlight));
+        break;
+    case TBar::Passing:
+        Palette.setColor(QPalette::Highlight, PassedColour);
+        break;
+    case TBar::Failing:
+        Palette.setColor(QPalette::Highlight, FailedColour);
+        break;
+    }
     FUi->Progress->setPalette(Palette);
 }
 
@@ -192,6 +226,9 @@ void TGUITestRunner::ShowRunning(bool Running)
 {
     FUi->Run->setEnabled(!Running);
     FUi->RunAll->setEnabled(!Running);
+    FUi->Stop->setEnabled(Running);
 }
+
+void TGUITestRunner::EnableRunFailed(bool Enabled) { FUi->RunFailed->setEnabled(Enabled); }
 
 } // namespace quenby

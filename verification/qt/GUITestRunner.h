@@ -1,12 +1,13 @@
 // TGUITestRunner: the runner window on Qt. It lists the tests of a verification program in a
 // tree of suites with check boxes and runs all of them, or the checked ones, as often as the
-// user likes, each run a child process of that program. What it shows comes from
-// TGUITestRunnerPresenter: per test its result, a progress bar that turns red at the first
-// failure, the counts, the run time and each failure's report.
+// user likes, runs again the ones that failed, and stops a run at once, each run a child process
+// of that program. What it shows comes from TGUITestRunnerPresenter: per test its result, a
+// progress bar that turns red at the first failure, the counts, the run time and each failure's
+// report.
 #pragma once
 
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -42,16 +43,22 @@ signals:
     void RunFinished();
 
 private:
-    void ShowTree(const TTestTree& Tree) override;
-    void ShowChecks(const TTestTree& Tree, std::size_t Suite) override;
+    void ShowTree(const std::vector<TListedSuite>& Suites) override;
+    void ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) override;
+    void ShowTestCheck(TTestTree::TIndex Index, bool Checked) override;
     void ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State) override;
-    void ShowProgress(int32_t Value, int32_t Maximum, bool Failed) override;
+    void ShowProgress(int32_t Value, int32_t Maximum, TBar Bar) override;
     void ShowCounts(std::u16string_view Text) override;
     void ShowReport(std::u16string_view Text) override;
     void ShowRunning(bool Running) override;
+    void EnableRunFailed(bool Enabled) override;
+
+    // Esc closes nothing: the window closes by its title bar, as the calculator does.
+    void keyPressEvent(QKeyEvent* Event) override;
 
     void ListTests();
-    void StartRun(bool CheckedOnly);
+    void StartRun(TGUITestRunnerPresenter::TChoice Choice);
+    void StopRun();
     void ItemChanged(QTreeWidgetItem* Item, int Column);
 
     std::unique_ptr<Ui::TGUITestRunner> FUi;

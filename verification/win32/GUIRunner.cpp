@@ -2,7 +2,7 @@
 
 #include "gui/win32/Application.h"
 #include "gui/win32/Win32Text.h"
-#include "verification/ChildRunner.h"
+#include "verification/RunnerModel/ChildRunner.h"
 #include "verification/win32/GUITestRunner.h"
 
 #include <windows.h>

@@ -9,6 +9,9 @@
 #include <uxtheme.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace quenby {
 
 namespace {
@@ -85,16 +88,38 @@ TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Prog
     FTests = GetDlgItem(Handle(), IDC_TESTS);
     FRun = GetDlgItem(Handle(), IDC_RUN);
     FRunAll = GetDlgItem(Handle(), IDC_RUNALL);
+    FRunFailed = GetDlgItem(Handle(), IDC_RUNFAILED);
+    FStop = GetDlgItem(Handle(), IDC_STOP);
     FProgress = GetDlgItem(Handle(), IDC_PROGRESS);
     FCounts = GetDlgItem(Handle(), IDC_COUNTS);
     FReport = GetDlgItem(Handle(), IDC_REPORT);
-    // The tree view takes its check boxes only once it exists; partly checked is a third state.
-    SetWindowLongPtrW(FTests, GWL_STYLE, GetWindowLongPtrW(FTests, GWL_STYLE) | TVS_CHECKBOXES);
-    TreeView_SetExtendedStyle(FTests, TVS_EX_PARTIALCHECKBOXES, TVS_EX_PARTIALCHECKBOXES);
+    KeepPlacements(TWindowLayout::Scaled(Layout.ClientSize, Dpi));
+    FCheckImages = std::make_unique<TCheckImages>(FTests);
     // Drawn plainly, the bar shows its colour under every visual style.
     SetWindowTheme(FProgress, L" ", L" ");
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
     ListTests();
+}
+
+void TGUITestRunner::KeepPlacements(SIZE DesignedClient)
+{
+    FDesignedClient = DesignedClient;
+    RECT Frame{};
+    GetWindowRect(Handle(), &Frame);
+    FMinimumFrame = {Frame.right - Frame.left, Frame.bottom - Frame.top};
+    for (const auto& [Control, Growth] : {std::pair{FTests, TGrowth::Tree},
+                                          {FRun, TGrowth::Down},
+                                          {FRunAll, TGrowth::Down},
+                                          {FRunFailed, TGrowth::Down},
+                                          {FStop, TGrowth::Down},
+                                          {FProgress, TGrowth::DownAndWider},
+                                          {FCounts, TGrowth::DownAndWider},
+                                          {FReport, TGrowth::Report}}) {
+        TPlacement Placement{Control, {}, Growth};
+        GetWindowRect(Control, &Placement.Designed);
+        MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&Placement.Designed), 2);
+        FPlacements.push_back(Placement);
+    }
 }
 
 TGUITestRunner::~TGUITestRunner()
@@ -144,9 +169,9 @@ void TGUITestRunner::ListTests()
     FPresenter.Listed(Listing);
 }
 
-void TGUITestRunner::StartRun(bool CheckedOnly)
+void TGUITestRunner::StartRun(TGUITestRunnerPresenter::TChoice Choice)
 {
-    const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(CheckedOnly);
+    const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(Choice);
     if (!Args) {
         return;
     }
@@ -157,6 +182,15 @@ void TGUITestRunner::StartRun(bool CheckedOnly)
         return;
     }
     SetTimer(Handle(), ChildTimer, ChildPollMs, nullptr);
+}
+
+void TGUITestRunner::StopRun()
+{
+    if (FPresenter.StopRun()) {
+        KillTimer(Handle(), ChildTimer);
+        // Ends the child at once and waits for its end.
+        FChild.reset();
+    }
 }
 
 void TGUITestRunner::FollowChild()
@@ -192,6 +226,8 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
         HANDLE_MSG(Handle(), WM_NOTIFY, OnNotify);
         HANDLE_MSG(Handle(), WM_TIMER, OnTimer);
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
+        HANDLE_MSG(Handle(), WM_SIZE, OnSize);
+        HANDLE_MSG(Handle(), WM_GETMINMAXINFO, OnGetMinMaxInfo);
     case WM_CHECKCLICKED:
         OnCheckClicked(reinterpret_cast<HTREEITEM>(lParam));
         return 0;
@@ -207,10 +243,21 @@ void TGUITestRunner::OnCommand(HWND /*Window*/, int Id, HWND /*Control*/, UINT C
     if (Code != BN_CLICKED) {
         return;
     }
-    if (Id == IDC_RUN) {
-        StartRun(true);
-    } else if (Id == IDC_RUNALL) {
-        StartRun(false);
+    switch (Id) {
+    case IDC_RUN:
+        StartRun(TGUITestRunnerPresenter::TChoice::Checked);
+        break;
+    case IDC_RUNALL:
+        StartRun(TGUITestRunnerPresenter::TChoice::All);
+        break;
+    case IDC_RUNFAILED:
+        StartRun(TGUITestRunnerPresenter::TChoice::Failed);
+        break;
+    case IDC_STOP:
+        StopRun();
+        break;
+    default:
+        break;
     }
 }
 
@@ -233,6 +280,8 @@ LRESULT TGUITestRunner::OnNotify(HWND Window, int /*Id*/, NMHDR* Header)
     case TVN_KEYDOWN:
         if (reinterpret_cast<NMTVKEYDOWN*>(Header)->wVKey == VK_SPACE) {
             PostMessageW(Window, WM_CHECKCLICKED, 0, reinterpret_cast<LPARAM>(TreeView_GetSelection(FTests)));
+            // The space is a check box's, not a letter of the tree's search by typing.
+            return TRUE;
         }
         return 0;
     case NM_CUSTOMDRAW:
@@ -256,20 +305,55 @@ void TGUITestRunner::OnClose(HWND /*Window*/)
     PostMessageW(Handle(), WM_NULL, 0, 0);
 }
 
-// A click on a check box, or the space bar, turns a test over, and a suite to all checked unless
-// it is so already, whatever the tree view made of the click itself.
+void TGUITestRunner::OnSize(HWND /*Window*/, UINT /*State*/, int Width, int Height)
+{
+    const int Wider = std::max(0, Width - static_cast<int>(FDesignedClient.cx));
+    const int Taller = std::max(0, Height - static_cast<int>(FDesignedClient.cy));
+    const int TreeTaller = Taller / 2;
+    for (const TPlacement& Placement : FPlacements) {
+        RECT Place = Placement.Designed;
+        switch (Placement.Growth) {
+        case TGrowth::Tree:
+            Place.right += Wider;
+            Place.bottom += TreeTaller;
+            break;
+        case TGrowth::Down:
+            OffsetRect(&Place, 0, TreeTaller);
+            break;
+        case TGrowth::DownAndWider:
+            OffsetRect(&Place, 0, TreeTaller);
+            Place.right += Wider;
+            break;
+        case TGrowth::Report:
+            Place.top += TreeTaller;
+            Place.right += Wider;
+            Place.bottom += Taller;
+            break;
+        }
+        SetWindowPos(Placement.Control, nullptr, Place.left, Place.top, Place.right - Place.left,
+                     Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TGUITestRunner::OnGetMinMaxInfo(HWND /*Window*/, MINMAXINFO* Limits)
+{
+    // Asked before the window knows its designed size too.
+    if (FMinimumFrame.cx > 0) {
+        Limits->ptMinTrackSize = {FMinimumFrame.cx, FMinimumFrame.cy};
+    }
+}
+
 void TGUITestRunner::OnCheckClicked(HTREEITEM Item)
 {
-    const std::optional<TTestTree::TIndex> Index = IndexOf(Item);
-    if (!Index) {
-        for (std::size_t S = 0; S < FSuiteItems.size(); ++S) {
-            if (FSuiteItems[S] == Item) {
-                FPresenter.CheckSuite(S, FPresenter.Tree().SuiteCheck(S) != TTestTree::TCheck::Checked);
-            }
-        }
+    if (const std::optional<TTestTree::TIndex> Index = IndexOf(Item)) {
+        FPresenter.ToggleTest(*Index);
         return;
     }
-    FPresenter.CheckTest(*Index, !FPresenter.Tree().Test(*Index).Checked);
+    for (std::size_t S = 0; S < FSuiteItems.size(); ++S) {
+        if (FSuiteItems[S] == Item) {
+            FPresenter.ToggleSuite(S);
+        }
+    }
 }
 
 LRESULT TGUITestRunner::DrawItem(NMTVCUSTOMDRAW& Draw) const
@@ -281,7 +365,7 @@ LRESULT TGUITestRunner::DrawItem(NMTVCUSTOMDRAW& Draw) const
         return CDRF_DODEFAULT;
     }
     if (const std::optional<TTestTree::TIndex> Index = IndexOf(reinterpret_cast<HTREEITEM>(Draw.nmcd.dwItemSpec))) {
-        switch (FPresenter.Tree().Test(*Index).State) {
+        switch (FStates.at(Index->Suite).at(Index->Test)) {
         case TTestTree::TState::Passed:
             Draw.clrText = PassedColour;
             break;
@@ -314,38 +398,36 @@ void TGUITestRunner::SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const
     TreeView_SetItemState(FTests, Item, StateImage(Check), TVIS_STATEIMAGEMASK);
 }
 
-void TGUITestRunner::ShowTree(const TTestTree& Tree)
+void TGUITestRunner::ShowTree(const std::vector<TListedSuite>& Suites)
 {
     TreeView_DeleteAllItems(FTests);
     FSuiteItems.clear();
     FTestItems.clear();
     FNames.clear();
-    for (std::size_t S = 0; S < Tree.Suites().size(); ++S) {
-        const TTestTree::TSuite& Suite = Tree.Suites()[S];
+    FStates.clear();
+    for (const TListedSuite& Suite : Suites) {
         FSuiteItems.push_back(InsertItem(FTests, TVI_ROOT, WideText(Suite.Name)));
         FTestItems.emplace_back();
         FNames.emplace_back();
-        for (const TTestTree::TTest& Test : Suite.Tests) {
-            FNames.back().push_back(WideText(Test.Name));
+        FStates.emplace_back(Suite.Tests.size(), TTestTree::TState::NotRun);
+        for (const std::u16string& Test : Suite.Tests) {
+            FNames.back().push_back(WideText(Test));
             FTestItems.back().push_back(InsertItem(FTests, FSuiteItems.back(), FNames.back().back()));
         }
-        ShowChecks(Tree, S);
         TreeView_Expand(FTests, FSuiteItems.back(), TVE_EXPAND);
     }
 }
 
-void TGUITestRunner::ShowChecks(const TTestTree& Tree, std::size_t Suite)
+void TGUITestRunner::ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) { SetCheck(SuiteItem(Suite), Check); }
+
+void TGUITestRunner::ShowTestCheck(TTestTree::TIndex Index, bool Checked)
 {
-    SetCheck(SuiteItem(Suite), Tree.SuiteCheck(Suite));
-    for (std::size_t T = 0; T < FTestItems.at(Suite).size(); ++T) {
-        SetCheck(TestItem({Suite, T}),
-                 Tree.Test({Suite, T}).Checked ? TTestTree::TCheck::Checked : TTestTree::TCheck::Unchecked);
-    }
+    SetCheck(TestItem(Index), Checked ? TTestTree::TCheck::Checked : TTestTree::TCheck::Unchecked);
 }
 
-void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState /*State*/)
+void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State)
 {
-    // The colour comes from the presenter's tree when the item is drawn.
+    FStates.at(Index.Suite).at(Index.Test) = State;
     std::wstring Shown = FNames.at(Index.Suite).at(Index.Test);
     if (!Text.empty()) {
         Shown += L" \x2014 " + WideText(Text);
@@ -357,11 +439,22 @@ void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Tex
     TreeView_SetItem(FTests, &Item);
 }
 
-void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, bool Failed)
+void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, TBar Bar)
 {
     SendMessageW(FProgress, PBM_SETRANGE32, 0, Maximum);
     SendMessageW(FProgress, PBM_SETPOS, static_cast<WPARAM>(Value), 0);
-    SendMessageW(FProgress, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(Failed ? FailedColour : PassedColour));
+    COLORREF Colour = CLR_DEFAULT;
+    switch (Bar) {
+    case TBar::Empty:
+        break;
+    case TBar::Passing:
+        Colour = PassedColour;
+        break;
+    case TBar::Failing:
+        Colour = FailedColour;
+        break;
+    }
+    SendMessageW(FProgress, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(Colour));
 }
 
 void TGUITestRunner::ShowCounts(std::u16string_view Text) { WriteWindowText(FCounts, Text); }
@@ -375,6 +468,9 @@ void TGUITestRunner::ShowRunning(bool Running)
 {
     EnableWindow(FRun, Running ? FALSE : TRUE);
     EnableWindow(FRunAll, Running ? FALSE : TRUE);
+    EnableWindow(FStop, Running ? TRUE : FALSE);
 }
+
+void TGUITestRunner::EnableRunFailed(bool Enabled) { EnableWindow(FRunFailed, Enabled ? TRUE : FALSE); }
 
 } // namespace quenby

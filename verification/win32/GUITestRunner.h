@@ -1,15 +1,17 @@
 // TGUITestRunner: the runner window on Win32. It lists the tests of a verification program in a
 // tree view of suites with check boxes and runs all of them, or the checked ones, as often as the
-// user likes, each run a child process of that program. What it shows comes from
-// TGUITestRunnerPresenter: per test its result, a progress bar that turns red at the first
-// failure, the counts, the run time and each failure's report. Its layout is the resource
-// TGUITESTRUNNER (GUITestRunner.rc), its controls' identifiers are in GUITestRunnerIds.h.
+// user likes, runs again the ones that failed, and stops a run at once, each run a child process
+// of that program. What it shows comes from TGUITestRunnerPresenter: per test its result, a
+// progress bar that turns red at the first failure, the counts, the run time and each failure's
+// report. Its layout is the resource TGUITESTRUNNER (GUITestRunner.rc), its controls'
+// identifiers are in GUITestRunnerIds.h.
 #pragma once
 
 #include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
-#include "verification/GUITestRunnerPresenter.h"
-#include "verification/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/GUITestRunnerPresenter.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
+#include "verification/win32/CheckImages.h"
 #include "verification/win32/ChildProcess.h"
 
 #include <windows.h>
@@ -46,13 +48,25 @@ public:
 private:
     friend TBaseWindow;
 
-    void ShowTree(const TTestTree& Tree) override;
-    void ShowChecks(const TTestTree& Tree, std::size_t Suite) override;
+    // How a control follows the window as it grows: the tree and the report share the height
+    // it gained, what lies between them moves down with the tree's bottom.
+    enum class TGrowth { Tree, Down, DownAndWider, Report };
+    // A control, where the layout puts it in a window of the designed size, and how it follows.
+    struct TPlacement {
+        HWND Control = nullptr;
+        RECT Designed{};
+        TGrowth Growth = TGrowth::Down;
+    };
+
+    void ShowTree(const std::vector<TListedSuite>& Suites) override;
+    void ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) override;
+    void ShowTestCheck(TTestTree::TIndex Index, bool Checked) override;
     void ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State) override;
-    void ShowProgress(int32_t Value, int32_t Maximum, bool Failed) override;
+    void ShowProgress(int32_t Value, int32_t Maximum, TBar Bar) override;
     void ShowCounts(std::u16string_view Text) override;
     void ShowReport(std::u16string_view Text) override;
     void ShowRunning(bool Running) override;
+    void EnableRunFailed(bool Enabled) override;
 
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
     static void HandleFailure(const std::exception& Failure) noexcept;
@@ -60,12 +74,15 @@ private:
     LRESULT OnNotify(HWND Window, int Id, NMHDR* Header);
     void OnTimer(HWND Window, UINT Id);
     void OnClose(HWND Window);
+    void OnSize(HWND Window, UINT State, int Width, int Height);
+    void OnGetMinMaxInfo(HWND Window, MINMAXINFO* Limits);
     // A check box of the tree may have changed: the presenter hears of it.
     void OnCheckClicked(HTREEITEM Item);
     [[nodiscard]] LRESULT DrawItem(NMTVCUSTOMDRAW& Draw) const;
 
     void ListTests();
-    void StartRun(bool CheckedOnly);
+    void StartRun(TGUITestRunnerPresenter::TChoice Choice);
+    void StopRun();
     // Hands over what the child has written and, once it has ended, its end.
     void FollowChild();
 
@@ -76,19 +93,29 @@ private:
     }
     [[nodiscard]] std::optional<TTestTree::TIndex> IndexOf(HTREEITEM Item) const;
     void SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const;
+    // Keeps where the layout put each control, for the window's later sizes.
+    void KeepPlacements(SIZE DesignedClient);
 
     std::u16string FProgram;
     TFont FFont;
     HWND FTests = nullptr;
     HWND FRun = nullptr;
     HWND FRunAll = nullptr;
+    HWND FRunFailed = nullptr;
+    HWND FStop = nullptr;
     HWND FProgress = nullptr;
     HWND FCounts = nullptr;
     HWND FReport = nullptr;
     std::vector<HTREEITEM> FSuiteItems;
     std::vector<std::vector<HTREEITEM>> FTestItems;
-    // Each test's name, shown with its result after it.
+    // Each test's name, shown with its result after it, and the state it was last shown in,
+    // which picks its colour when it is drawn.
     std::vector<std::vector<std::wstring>> FNames;
+    std::vector<std::vector<TTestTree::TState>> FStates;
+    std::unique_ptr<TCheckImages> FCheckImages;
+    SIZE FDesignedClient{};
+    SIZE FMinimumFrame{};
+    std::vector<TPlacement> FPlacements;
     std::unique_ptr<TChildProcess> FChild;
     bool FClosed = false;
     TGUITestRunnerPresenter FPresenter;

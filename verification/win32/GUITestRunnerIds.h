@@ -8,3 +8,5 @@
 #define IDC_PROGRESS 204
 #define IDC_COUNTS 205
 #define IDC_REPORT 206
+#define IDC_RUNFAILED 207
+#define IDC_STOP 208

@@ -4,6 +4,7 @@
 #include "tests/verification/RegisteredTests.h"
 #include "verification/qt/GUITestRunner.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@ namespace quenby {
 namespace {
 
 constexpr int RunTimeoutMs = 120000;
+constexpr int HungTestTimeoutMs = 30000;
 
 // The registered suites and tests as the tree shows them, "Suite" and "  Test" lines.
 QStringList RegisteredTree()
@@ -84,6 +86,14 @@ protected:
         EXPECT_TRUE(Counts.contains(QStringLiteral(" s"))) << Counts.toStdString();
     }
 
+    // One test passed before the stop; nothing failed, so the bar gives no verdict.
+    static void ExpectStoppedTotals(const TGUITestRunner& Runner)
+    {
+        EXPECT_EQ(1, Runner.Totals().Run);
+        EXPECT_EQ(1, Runner.Totals().Passed);
+        EXPECT_EQ(0, test::Control<QProgressBar>(Runner, "Progress")->value());
+    }
+
     static QColor ProgressColour(const TGUITestRunner& Runner)
     {
         return test::Control<QProgressBar>(Runner, "Progress")->palette().color(QPalette::Highlight);
@@ -92,6 +102,19 @@ protected:
     static QString Report(const TGUITestRunner& Runner)
     {
         return test::Control<QPlainTextEdit>(Runner, "Report")->toPlainText();
+    }
+
+    // The space bar on an item of the tree, as the keyboard user toggles its check box.
+    static void PressSpaceOn(const TGUITestRunner& Runner, QTreeWidgetItem* Item)
+    {
+        auto* Tests = test::Control<QTreeWidget>(Runner, "Tests");
+        Tests->setCurrentItem(Item);
+        QTest::keyClick(Tests, Qt::Key_Space);
+    }
+
+    static bool Enabled(const TGUITestRunner& Runner, const char* Button)
+    {
+        return test::Control<QPushButton>(Runner, Button)->isEnabled();
     }
 };
 
@@ -106,6 +129,42 @@ TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
     // Before any run the totals count the tests listed.
     const QString Counts = test::Control<QLabel>(Runner, "Counts")->text();
     EXPECT_TRUE(Counts.startsWith(QStringLiteral("Tests: %1 ").arg(Registered))) << Counts.toStdString();
+}
+
+TEST_F(GUIRunner, ThePresenterDecidesWhatTheSpaceBarOnACheckBoxDoes)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    Runner.show();
+    QTreeWidgetItem* Suite = test::Control<QTreeWidget>(Runner, "Tests")->topLevelItem(1);
+    PressSpaceOn(Runner, Suite->child(0));
+    EXPECT_EQ(Qt::Unchecked, Suite->child(0)->checkState(0));
+    EXPECT_EQ(Qt::PartiallyChecked, Suite->checkState(0));
+    // A partly checked suite is checked with all its tests.
+    PressSpaceOn(Runner, Suite);
+    EXPECT_EQ(Qt::Checked, Suite->checkState(0));
+    EXPECT_EQ(Qt::Checked, Suite->child(0)->checkState(0));
+    PressSpaceOn(Runner, Suite);
+    EXPECT_EQ(Qt::Unchecked, Suite->checkState(0));
+    for (int T = 0; T < Suite->childCount(); ++T) {
+        EXPECT_EQ(Qt::Unchecked, Suite->child(T)->checkState(0)) << T;
+    }
+}
+
+TEST_F(GUIRunner, TheBarStaysEmptyUntilTestsRanAndSaysWhy)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    Runner.show();
+    auto* Progress = test::Control<QProgressBar>(Runner, "Progress");
+    EXPECT_EQ(0, Progress->value());
+    EXPECT_EQ(QStringLiteral("No test has run yet."), Report(Runner));
+    auto* Tests = test::Control<QTreeWidget>(Runner, "Tests");
+    for (int S = 0; S < Tests->topLevelItemCount(); ++S) {
+        Tests->topLevelItem(S)->setCheckState(0, Qt::Unchecked);
+    }
+    QTest::mouseClick(test::Control<QPushButton>(Runner, "Run"), Qt::LeftButton);
+    EXPECT_EQ(0, Progress->value());
+    EXPECT_LT(0, Progress->maximum());
+    EXPECT_EQ(QStringLiteral("No test is checked."), Report(Runner));
 }
 
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
@@ -159,8 +218,49 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     Service->child(0)->setCheckState(0, Qt::Unchecked);
     Service->child(2)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
-    ExpectTotals(Runner, 7, 7, 0, 0);
+    ExpectTotals(Runner, Registered - 2, Registered - 2, 0, 0);
     EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
+}
+
+TEST_F(GUIRunner, RunFailedRunsWhatFailedAndLeavesTheChecks)
+{
+    TGUITestRunner Runner(QStringLiteral(BROKEN_QUENBY_TESTS));
+    Runner.show();
+    EXPECT_FALSE(Enabled(Runner, "RunFailed"));
+    QTreeWidgetItem* Presenter = test::Control<QTreeWidget>(Runner, "Tests")->topLevelItem(1);
+    Presenter->setCheckState(0, Qt::Unchecked);
+    Click(Runner, "RunAll");
+    ASSERT_TRUE(Enabled(Runner, "RunFailed"));
+    Click(Runner, "RunFailed");
+    ExpectTotals(Runner, 2, 0, 1, 1);
+    EXPECT_EQ(Qt::Unchecked, Presenter->checkState(0));
+    const QStringList Results = Tree(Runner, 1);
+    EXPECT_EQ(QStringLiteral("failed"), Results[0]);
+    EXPECT_EQ(QString(), Results[1]);
+    EXPECT_EQ(QStringLiteral("error"), Results[2]);
+}
+
+TEST_F(GUIRunner, StopEndsAHungRunAtOnceAndRunWorksAgain)
+{
+    TGUITestRunner Runner(QStringLiteral(HANGING_TEST_PROGRAM));
+    Runner.show();
+    EXPECT_FALSE(Enabled(Runner, "Stop"));
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        QTest::mouseClick(test::Control<QPushButton>(Runner, "Run"), Qt::LeftButton);
+        // A child left running after the first Stop would keep the second run from starting.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Tree(Runner, 1).value(1) == QStringLiteral("running"); }, HungTestTimeoutMs));
+        ASSERT_TRUE(Enabled(Runner, "Stop"));
+        EXPECT_FALSE(Enabled(Runner, "Run"));
+        QTest::mouseClick(test::Control<QPushButton>(Runner, "Stop"), Qt::LeftButton);
+        EXPECT_FALSE(Runner.IsRunning());
+        EXPECT_TRUE(Enabled(Runner, "Run"));
+        EXPECT_FALSE(Enabled(Runner, "Stop"));
+        ExpectStoppedTotals(Runner);
+        EXPECT_EQ(QStringList({QStringLiteral("passed"), QString(), QString()}), Tree(Runner, 1));
+        EXPECT_EQ(QStringLiteral("The run was stopped: 1 of the 3 chosen tests ran."), Report(Runner));
+    }
 }
 
 TEST_F(GUIRunner, ATestDuringWhichTheProgramDiesIsAnError)
@@ -231,6 +331,30 @@ TEST_F(GUIRunner, IsShownModally)
     });
     Runner.exec();
     EXPECT_EQ(&Runner, Modal);
+}
+
+TEST_F(GUIRunner, EscClosesNothing)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    bool Shown = false;
+    QTimer::singleShot(0, &Runner, [&] {
+        for (const char* Name : {"Tests", "Report", "Run"}) {
+            QTest::keyClick(Runner.findChild<QWidget*>(Name), Qt::Key_Escape);
+        }
+        Shown = Runner.isVisible();
+        Runner.reject();
+    });
+    Runner.exec();
+    EXPECT_TRUE(Shown);
+}
+
+TEST_F(GUIRunner, AScreenReaderReadsTheCounts)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    QAccessibleInterface* Counts = QAccessible::queryAccessibleInterface(test::Control<QLabel>(Runner, "Counts"));
+    ASSERT_NE(nullptr, Counts);
+    EXPECT_TRUE(Counts->text(QAccessible::Name).startsWith(QStringLiteral("Tests: %1 ").arg(Registered)))
+        << Counts->text(QAccessible::Name).toStdString();
 }
 
 TEST_F(GUIRunner, ShowsTheProgramIcon)

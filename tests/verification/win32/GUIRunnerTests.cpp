@@ -6,6 +6,7 @@
 #include "gui/win32/Win32Text.h"
 #include "runtime/Utf.h"
 #include "tests/support/win32/Controls.h"
+#include "tests/verification/RegisteredTests.h"
 #include "verification/win32/GUITestRunner.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -24,19 +25,24 @@ namespace {
 
 constexpr DWORD RunTimeoutMs = 120000;
 
-const std::vector<std::wstring> RegisteredTree = {
-    L"TestICalculatorService",
-    L"  TestDoSum",
-    L"  TestDoDiff",
-    L"  TestDoMul",
-    L"  TestDoDiv",
-    L"TestICalculatorPresenter",
-    L"  testDoSimpleSum",
-    L"  testDoSimpleDiff",
-    L"  testDoSimpleMul",
-    L"  testDoSimpleDiv",
-    L"  testDoDivWithDivByZeroException",
-};
+// The registered suites and tests as the tree shows them, "Suite" and "  Test" lines.
+std::vector<std::wstring> RegisteredTree()
+{
+    std::vector<std::wstring> Lines;
+    for (const auto& Suite : test::RegisteredSuites()) {
+        Lines.push_back(WideText(FromUtf8(Suite.Name)));
+        for (const std::string& Test : Suite.Tests) {
+            Lines.push_back(L"  " + WideText(FromUtf8(Test)));
+        }
+    }
+    return Lines;
+}
+
+const int32_t Registered = static_cast<int32_t>(test::RegisteredTestCount());
+const int32_t ServiceTests = static_cast<int32_t>(TestICalculatorServiceTests.size());
+// Where the tree lists the suites, each followed by its tests.
+constexpr std::size_t ServiceSuiteItem = 0;
+const std::size_t PresenterSuiteItem = 1 + TestICalculatorServiceTests.size();
 
 class GUIRunner : public testing::Test {
 protected:
@@ -181,16 +187,105 @@ protected:
     {
         return SendMessageW(Control(Runner, IDC_PROGRESS), PBM_GETBARCOLOR, 0, 0) == RGB(255, 0, 0);
     }
+
+    static bool Enabled(const TGUITestRunner& Runner, int Id) { return IsWindowEnabled(Control(Runner, Id)) != FALSE; }
+
+    // The rectangle of an item's check box, in the tree's client co-ordinates.
+    static RECT CheckBoxOf(const TGUITestRunner& Runner, std::size_t Item)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        RECT Label{};
+        const HTREEITEM Handle = Items(Runner).at(Item);
+        std::memcpy(&Label, &Handle, sizeof(HTREEITEM));
+        SendMessageW(Tests, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&Label));
+        int Width = 0;
+        int Height = 0;
+        ImageList_GetIconSize(TreeView_GetImageList(Tests, TVSIL_STATE), &Width, &Height);
+        const int Top = (Label.top + Label.bottom - Height) / 2;
+        return {Label.left - Width, Top, Label.left, Top + Height};
+    }
+
+    // The pixels of an item's check box as the tree shows them: its centre and how many of
+    // them are not the window's background.
+    struct TBoxPixels {
+        COLORREF Centre = 0;
+        int Marked = 0;
+    };
+    static TBoxPixels PixelsOf(const TGUITestRunner& Runner, std::size_t Item)
+    {
+        const HWND Tests = Control(Runner, IDC_TESTS);
+        UpdateWindow(Tests);
+        const RECT Box = CheckBoxOf(Runner, Item);
+        const HDC Canvas = GetDC(Tests);
+        TBoxPixels Pixels;
+        Pixels.Centre = GetPixel(Canvas, (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
+        for (int Y = Box.top; Y < Box.bottom; ++Y) {
+            for (int X = Box.left; X < Box.right; ++X) {
+                Pixels.Marked += GetPixel(Canvas, X, Y) != GetSysColor(COLOR_WINDOW) ? 1 : 0;
+            }
+        }
+        ReleaseDC(Tests, Canvas);
+        return Pixels;
+    }
+
+    static RECT PlaceOf(const TGUITestRunner& Runner, int Id)
+    {
+        RECT Place{};
+        GetWindowRect(Control(Runner, Id), &Place);
+        MapWindowPoints(nullptr, Runner.Handle(), reinterpret_cast<POINT*>(&Place), 2);
+        return Place;
+    }
 };
 
 TEST_F(GUIRunner, ListsBothSuitesInRegistrationOrderAllChecked)
 {
     const TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
-    EXPECT_EQ(RegisteredTree, Tree(Runner));
-    for (std::size_t Item = 0; Item < RegisteredTree.size(); ++Item) {
+    EXPECT_EQ(RegisteredTree(), Tree(Runner));
+    for (std::size_t Item = 0; Item < RegisteredTree().size(); ++Item) {
         EXPECT_EQ(2U, CheckState(Runner, Item)) << Item;
     }
-    EXPECT_TRUE(Text(Runner, IDC_COUNTS).starts_with(L"Tests: 9 "));
+    EXPECT_TRUE(Text(Runner, IDC_COUNTS).starts_with(L"Tests: " + std::to_wstring(Registered) + L" "));
+}
+
+TEST_F(GUIRunner, APartlyCheckedSuiteIsDrawnSoAndAClickOrSpaceChecksIt)
+{
+    TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    const TBoxPixels Checked = PixelsOf(Runner, PresenterSuiteItem);
+    PressSpaceOn(Runner, PresenterSuiteItem + 1);
+    ASSERT_EQ(3U, CheckState(Runner, PresenterSuiteItem));
+    const TBoxPixels Partly = PixelsOf(Runner, PresenterSuiteItem);
+    const TBoxPixels Unchecked = PixelsOf(Runner, PresenterSuiteItem + 1);
+    EXPECT_EQ(GetSysColor(COLOR_GRAYTEXT), Partly.Centre);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), Unchecked.Centre);
+    EXPECT_GT(Checked.Marked, Unchecked.Marked);
+    EXPECT_GT(Partly.Marked, Unchecked.Marked);
+
+    PressSpaceOn(Runner, PresenterSuiteItem);
+    for (std::size_t Item = PresenterSuiteItem; Item < RegisteredTree().size(); ++Item) {
+        EXPECT_EQ(2U, CheckState(Runner, Item)) << Item;
+    }
+    PressSpaceOn(Runner, PresenterSuiteItem + 1);
+    ClickCheckBoxOf(Runner, PresenterSuiteItem);
+    for (std::size_t Item = PresenterSuiteItem; Item < RegisteredTree().size(); ++Item) {
+        EXPECT_EQ(2U, CheckState(Runner, Item)) << Item;
+    }
+}
+
+TEST_F(GUIRunner, TheBarStaysEmptyUntilTestsRanAndSaysWhy)
+{
+    TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    const HWND Progress = Control(Runner, IDC_PROGRESS);
+    EXPECT_EQ(0, SendMessageW(Progress, PBM_GETPOS, 0, 0));
+    EXPECT_EQ(static_cast<LRESULT>(CLR_DEFAULT), SendMessageW(Progress, PBM_GETBARCOLOR, 0, 0));
+    EXPECT_EQ(L"No test has run yet.", Text(Runner, IDC_REPORT));
+    PressSpaceOn(Runner, ServiceSuiteItem);
+    PressSpaceOn(Runner, PresenterSuiteItem);
+    Click(Runner, IDC_RUN);
+    EXPECT_EQ(0, SendMessageW(Progress, PBM_GETPOS, 0, 0));
+    EXPECT_EQ(static_cast<LRESULT>(CLR_DEFAULT), SendMessageW(Progress, PBM_GETBARCOLOR, 0, 0));
+    EXPECT_EQ(L"No test is checked.", Text(Runner, IDC_REPORT));
 }
 
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
@@ -200,9 +295,9 @@ TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
     for (int Round = 0; Round < 2; ++Round) {
         SCOPED_TRACE(Round);
         Click(Runner, IDC_RUN);
-        ExpectTotals(Runner, 9, 9, 0, 0);
+        ExpectTotals(Runner, Registered, Registered, 0, 0);
         EXPECT_FALSE(ProgressIsRed(Runner));
-        EXPECT_EQ(std::vector<std::wstring>(9, L"passed"), Results(Runner));
+        EXPECT_EQ(std::vector<std::wstring>(test::RegisteredTestCount(), L"passed"), Results(Runner));
         EXPECT_EQ(L"", Text(Runner, IDC_REPORT));
     }
 }
@@ -212,21 +307,24 @@ TEST_F(GUIRunner, RunsOnlyTheCheckedTests)
     TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
     ShowWindow(Runner.Handle(), SW_SHOW);
     // The presenter suite off, then one of its tests on again: the suite is partly checked.
-    PressSpaceOn(Runner, 5);
-    EXPECT_EQ(1U, CheckState(Runner, 5));
-    EXPECT_EQ(1U, CheckState(Runner, 6));
-    PressSpaceOn(Runner, 6);
-    EXPECT_EQ(3U, CheckState(Runner, 5));
-    EXPECT_EQ(2U, CheckState(Runner, 6));
+    PressSpaceOn(Runner, PresenterSuiteItem);
+    EXPECT_EQ(1U, CheckState(Runner, PresenterSuiteItem));
+    EXPECT_EQ(1U, CheckState(Runner, PresenterSuiteItem + 1));
+    PressSpaceOn(Runner, PresenterSuiteItem + 1);
+    EXPECT_EQ(3U, CheckState(Runner, PresenterSuiteItem));
+    EXPECT_EQ(2U, CheckState(Runner, PresenterSuiteItem + 1));
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 5, 5, 0, 0);
+    ExpectTotals(Runner, ServiceTests + 1, ServiceTests + 1, 0, 0);
     const std::vector<std::wstring> Shown = Results(Runner);
-    EXPECT_EQ(std::vector<std::wstring>(5, L"passed"), std::vector<std::wstring>(Shown.begin(), Shown.begin() + 5));
-    EXPECT_EQ(std::vector<std::wstring>(4, L""), std::vector<std::wstring>(Shown.begin() + 5, Shown.end()));
+    const auto FirstNotRun = Shown.begin() + ServiceTests + 1;
+    EXPECT_EQ(std::vector<std::wstring>(PresenterSuiteItem, L"passed"),
+              std::vector<std::wstring>(Shown.begin(), FirstNotRun));
+    EXPECT_EQ(std::vector<std::wstring>(static_cast<std::size_t>(Shown.end() - FirstNotRun), L""),
+              std::vector<std::wstring>(FirstNotRun, Shown.end()));
 
     // Run All ignores the check boxes.
     Click(Runner, IDC_RUNALL);
-    ExpectTotals(Runner, 9, 9, 0, 0);
+    ExpectTotals(Runner, Registered, Registered, 0, 0);
 }
 
 TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
@@ -234,7 +332,7 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     TGUITestRunner Runner(FromUtf8(BROKEN_QUENBY_TESTS));
     ShowWindow(Runner.Handle(), SW_SHOW);
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 9, 7, 1, 1);
+    ExpectTotals(Runner, Registered, Registered - 2, 1, 1);
     EXPECT_TRUE(ProgressIsRed(Runner));
     const std::vector<std::wstring> Shown = Results(Runner);
     EXPECT_EQ(L"failed", Shown[0]);
@@ -245,13 +343,94 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
               Report.find(L"TestICalculatorService.TestDoMul: error\r\nquenby::EConvertError: broken on purpose"));
 
     // Without the two broken tests the next run is green again.
-    ClickCheckBoxOf(Runner, 1);
-    EXPECT_EQ(1U, CheckState(Runner, 1));
-    EXPECT_EQ(3U, CheckState(Runner, 0));
-    PressSpaceOn(Runner, 3);
+    ClickCheckBoxOf(Runner, ServiceSuiteItem + 1);
+    EXPECT_EQ(1U, CheckState(Runner, ServiceSuiteItem + 1));
+    EXPECT_EQ(3U, CheckState(Runner, ServiceSuiteItem));
+    PressSpaceOn(Runner, ServiceSuiteItem + 3);
     Click(Runner, IDC_RUN);
-    ExpectTotals(Runner, 7, 7, 0, 0);
+    ExpectTotals(Runner, Registered - 2, Registered - 2, 0, 0);
     EXPECT_FALSE(ProgressIsRed(Runner));
+}
+
+TEST_F(GUIRunner, RunFailedRunsWhatFailedAndLeavesTheChecks)
+{
+    TGUITestRunner Runner(FromUtf8(BROKEN_QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    EXPECT_FALSE(Enabled(Runner, IDC_RUNFAILED));
+    PressSpaceOn(Runner, PresenterSuiteItem);
+    Click(Runner, IDC_RUNALL);
+    ASSERT_TRUE(Enabled(Runner, IDC_RUNFAILED));
+    Click(Runner, IDC_RUNFAILED);
+    ExpectTotals(Runner, 2, 0, 1, 1);
+    EXPECT_EQ(1U, CheckState(Runner, PresenterSuiteItem));
+    const std::vector<std::wstring> Shown = Results(Runner);
+    EXPECT_EQ(L"failed", Shown[0]);
+    EXPECT_EQ(L"", Shown[1]);
+    EXPECT_EQ(L"error", Shown[2]);
+}
+
+TEST_F(GUIRunner, StopEndsAHungRunAtOnceAndRunWorksAgain)
+{
+    TGUITestRunner Runner(FromUtf8(HANGING_TEST_PROGRAM));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    EXPECT_FALSE(Enabled(Runner, IDC_STOP));
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        test::Click(Control(Runner, IDC_RUN));
+        const ULONGLONG Deadline = GetTickCount64() + RunTimeoutMs;
+        while (Results(Runner).at(1) != L"running" && GetTickCount64() < Deadline) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Pump();
+        }
+        ASSERT_EQ(L"running", Results(Runner).at(1));
+        ASSERT_TRUE(Enabled(Runner, IDC_STOP));
+        EXPECT_FALSE(Enabled(Runner, IDC_RUN));
+        test::Click(Control(Runner, IDC_STOP));
+        EXPECT_FALSE(Runner.IsRunning());
+        EXPECT_TRUE(Enabled(Runner, IDC_RUN));
+        EXPECT_FALSE(Enabled(Runner, IDC_STOP));
+        EXPECT_EQ(1, Runner.Totals().Run);
+        EXPECT_EQ(1, Runner.Totals().Passed);
+        EXPECT_EQ((std::vector<std::wstring>{L"passed", L"", L""}), Results(Runner));
+        EXPECT_EQ(L"The run was stopped: 1 of the 3 chosen tests ran.", Text(Runner, IDC_REPORT));
+        EXPECT_FALSE(ProgressIsRed(Runner));
+    }
+}
+
+TEST_F(GUIRunner, TheTreeAndTheReportGrowWithTheWindowWhichKeepsItsDesignedSizeAsItsLeast)
+{
+    TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    RECT Frame{};
+    GetWindowRect(Runner.Handle(), &Frame);
+    MINMAXINFO Limits{};
+    SendMessageW(Runner.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits));
+    EXPECT_EQ(Frame.right - Frame.left, Limits.ptMinTrackSize.x);
+    EXPECT_EQ(Frame.bottom - Frame.top, Limits.ptMinTrackSize.y);
+
+    const RECT Tests = PlaceOf(Runner, IDC_TESTS);
+    const RECT Run = PlaceOf(Runner, IDC_RUN);
+    const RECT Progress = PlaceOf(Runner, IDC_PROGRESS);
+    const RECT Counts = PlaceOf(Runner, IDC_COUNTS);
+    const RECT Report = PlaceOf(Runner, IDC_REPORT);
+    SetWindowPos(Runner.Handle(), nullptr, 0, 0, Frame.right - Frame.left + 200, Frame.bottom - Frame.top + 300,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT Grown = PlaceOf(Runner, IDC_TESTS);
+    EXPECT_EQ(Tests.right - Tests.left + 200, Grown.right - Grown.left);
+    EXPECT_EQ(Tests.bottom - Tests.top + 150, Grown.bottom - Grown.top);
+    // What lies between the tree and the report keeps its place below the tree.
+    const RECT RunNow = PlaceOf(Runner, IDC_RUN);
+    EXPECT_EQ(Run.right - Run.left, RunNow.right - RunNow.left);
+    EXPECT_EQ(Run.left, RunNow.left);
+    EXPECT_EQ(Run.top - Tests.bottom, RunNow.top - Grown.bottom);
+    const RECT ProgressNow = PlaceOf(Runner, IDC_PROGRESS);
+    EXPECT_EQ(Progress.right + 200, ProgressNow.right);
+    EXPECT_EQ(Progress.top - Tests.bottom, ProgressNow.top - Grown.bottom);
+    const RECT CountsNow = PlaceOf(Runner, IDC_COUNTS);
+    EXPECT_EQ(Counts.top - Tests.bottom, CountsNow.top - Grown.bottom);
+    const RECT ReportNow = PlaceOf(Runner, IDC_REPORT);
+    EXPECT_EQ(Report.right - Report.left + 200, ReportNow.right - ReportNow.left);
+    EXPECT_EQ(Report.bottom - Report.top + 150, ReportNow.bottom - ReportNow.top);
 }
 
 TEST_F(GUIRunner, ATestDuringWhichTheProgramDiesIsAnError)

@@ -1,6 +1,6 @@
 #include "ChildRunner.h"
 
-#include "verification/ChildReporter.h"
+#include "verification/RunnerModel/ChildReporter.h"
 #include "verification/RunnerSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ChildReporter.h"
 
 #include "verification/Checks.h"
-#include "verification/RunnerEvent.h"
+#include "verification/RunnerModel/RunnerEvent.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,17 +1,19 @@
 // TGUITestRunnerPresenter: everything a runner window does that no toolkit is needed for. It
-// keeps the tree of tests, chooses the tests of a run and the child's arguments, reads the
-// child's event lines (TRunnerEvent) and keeps the counts, the run time and the report. The
-// window only starts the child and hands over its output and its end:
+// keeps the tree of tests, decides what a click on a check box toggles, chooses the tests of a
+// run and the child's arguments, reads the child's event lines (TRunnerEvent) and keeps the
+// counts, the run time, the bar's verdict and the report. The window only starts and ends the
+// child and hands over its output and its end:
 //
-//     Presenter.Listed(ListingOfProgram);                      // at start-up
-//     if (auto Args = Presenter.StartRun(true)) Start(*Args);  // on "Run"
-//     Presenter.Read(Bytes);                                   // as the child writes
-//     Presenter.ChildExited(Code);                             // or ChildCrashed / ChildNotStarted
+//     Presenter.Listed(ListingOfProgram);                                      // at start-up
+//     if (auto Args = Presenter.StartRun(TChoice::Checked)) Start(*Args);      // on "Run"
+//     Presenter.Read(Bytes);                                                   // as the child writes
+//     Presenter.ChildExited(Code);                                             // or ChildCrashed, ChildNotStarted
+//     if (Presenter.StopRun()) EndTheChild();                                  // on "Stop"
 #pragma once
 
-#include "verification/GUITestRunnerViewIntf.h"
-#include "verification/RunnerEvent.h"
-#include "verification/TestTree.h"
+#include "verification/RunnerModel/GUITestRunnerViewIntf.h"
+#include "verification/RunnerModel/RunnerEvent.h"
+#include "verification/RunnerModel/TestTree.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,6 +34,8 @@ public:
         int32_t Failures = 0;
         int32_t Errors = 0;
     };
+    // Run All, Run, Run Failed: the tests that failed or ended in an error in the latest run.
+    enum class TChoice { All, Checked, Failed };
 
     // Program names the verification program in messages.
     TGUITestRunnerPresenter(IGUITestRunnerView& View, std::u16string Program);
@@ -39,20 +43,25 @@ public:
     // What "<Program> --child --gtest_list_tests" wrote, or nothing when it could not be listed.
     void Listed(const std::optional<std::string>& Listing);
 
-    void CheckSuite(std::size_t Suite, bool Checked);
-    void CheckTest(TTestTree::TIndex Index, bool Checked);
+    // A click or the space bar on a check box. A test turns over; a suite becomes checked with
+    // all its tests unless it was fully checked, then it and its tests become unchecked.
+    void ToggleSuite(std::size_t Suite);
+    void ToggleTest(TTestTree::TIndex Index);
 
-    // Begins a run of every test, or of the checked ones. Answers the child's arguments, or
-    // nothing when a run is going on already or no test is chosen.
-    [[nodiscard]] std::optional<std::vector<std::string>> StartRun(bool CheckedOnly);
+    // Begins a run. Answers the child's arguments, or nothing when a run is going on already or
+    // no test is chosen.
+    [[nodiscard]] std::optional<std::vector<std::string>> StartRun(TChoice Choice);
     // The child's standard output, in pieces of any size.
     void Read(std::string_view Output);
     // The child's end. A test that had started and not ended is an error.
     void ChildExited(int ExitCode);
     void ChildCrashed();
     void ChildNotStarted();
+    // The user ends the run: the tests that ended keep their results, the rest are not run, and
+    // whatever the child does afterwards is ignored. Answers whether a run was going on, whose
+    // child the window must now end.
+    [[nodiscard]] bool StopRun();
 
-    [[nodiscard]] const TTestTree& Tree() const noexcept { return FTree; }
     [[nodiscard]] const TTotals& Totals() const noexcept { return FTotals; }
     [[nodiscard]] bool IsRunning() const noexcept { return FRunning; }
 
@@ -63,8 +72,12 @@ private:
     void Handle(const TRunnerEvent& Event);
     void EndTest(TRunnerEvent::TOutcome Outcome);
     void EndRun(const std::u16string& Problem);
+    void Finish();
     void AddToReport(const std::u16string& Entry);
+    void ShowChecks(std::size_t Suite);
+    void ShowBar();
     void ShowTotals();
+    [[nodiscard]] bool AnyFailed() const;
 
     IGUITestRunnerView& FView;
     std::u16string FProgram;

@@ -2,6 +2,8 @@
 
 #include "runtime/Utf.h"
 
+#include <algorithm>
+
 namespace quenby {
 
 namespace {
@@ -61,29 +63,49 @@ std::vector<std::string> TGUITestRunnerPresenter::ListArguments() { return {"--c
 void TGUITestRunnerPresenter::Listed(const std::optional<std::string>& Listing)
 {
     FTree = Listing ? TTestTree::FromListing(*Listing) : TTestTree();
-    FView.ShowTree(FTree);
-    FReport = Listing ? std::u16string() : u"Could not list the tests of " + FProgram + u'.';
+    std::vector<IGUITestRunnerView::TListedSuite> Suites;
+    for (const TTestTree::TSuite& Suite : FTree.Suites()) {
+        Suites.push_back({Suite.Name, {}});
+        for (const TTestTree::TTest& Test : Suite.Tests) {
+            Suites.back().Tests.push_back(Test.Name);
+        }
+    }
+    FView.ShowTree(Suites);
+    for (std::size_t S = 0; S < FTree.Suites().size(); ++S) {
+        ShowChecks(S);
+    }
+    FReport = Listing ? u"No test has run yet." : u"Could not list the tests of " + FProgram + u'.';
     FView.ShowReport(FReport);
     FFailed = false;
     FTotals = {};
     FTotals.Tests = FTree.TestCount();
-    FView.ShowProgress(0, FTotals.Tests, false);
+    ShowBar();
+    FView.ShowRunning(false);
+    FView.EnableRunFailed(false);
     ShowTotals();
 }
 
-void TGUITestRunnerPresenter::CheckSuite(std::size_t Suite, bool Checked)
+void TGUITestRunnerPresenter::ToggleSuite(std::size_t Suite)
 {
-    FTree.CheckSuite(Suite, Checked);
-    FView.ShowChecks(FTree, Suite);
+    FTree.CheckSuite(Suite, FTree.SuiteCheck(Suite) != TTestTree::TCheck::Checked);
+    ShowChecks(Suite);
 }
 
-void TGUITestRunnerPresenter::CheckTest(TTestTree::TIndex Index, bool Checked)
+void TGUITestRunnerPresenter::ToggleTest(TTestTree::TIndex Index)
 {
-    FTree.CheckTest(Index, Checked);
-    FView.ShowChecks(FTree, Index.Suite);
+    FTree.CheckTest(Index, !FTree.Test(Index).Checked);
+    ShowChecks(Index.Suite);
 }
 
-std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(bool CheckedOnly)
+void TGUITestRunnerPresenter::ShowChecks(std::size_t Suite)
+{
+    FView.ShowSuiteCheck(Suite, FTree.SuiteCheck(Suite));
+    for (std::size_t T = 0; T < FTree.Suites()[Suite].Tests.size(); ++T) {
+        FView.ShowTestCheck({Suite, T}, FTree.Test({Suite, T}).Checked);
+    }
+}
+
+std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoice Choice)
 {
     if (FRunning) {
         return std::nullopt;
@@ -93,12 +115,16 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(bool C
     for (std::size_t S = 0; S < FTree.Suites().size(); ++S) {
         for (std::size_t T = 0; T < FTree.Suites()[S].Tests.size(); ++T) {
             const TTestTree::TIndex Index{S, T};
-            FTree.SetState(Index, TTestTree::TState::NotRun);
-            FView.ShowResult(Index, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
-            if (!CheckedOnly || FTree.Test(Index).Checked) {
+            const TTestTree::TTest& Test = FTree.Test(Index);
+            const bool Chosen = Choice == TChoice::All || (Choice == TChoice::Checked && Test.Checked) ||
+                                (Choice == TChoice::Failed &&
+                                 (Test.State == TTestTree::TState::Failed || Test.State == TTestTree::TState::Error));
+            if (Chosen) {
                 Filter += (Count == 0 ? u"" : u":") + FTree.FullName(Index);
                 ++Count;
             }
+            FTree.SetState(Index, TTestTree::TState::NotRun);
+            FView.ShowResult(Index, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
         }
     }
     FTotals = {};
@@ -109,23 +135,43 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(bool C
     FPending.clear();
     FCurrent.reset();
     FCurrentName.clear();
-    FView.ShowProgress(0, Count, false);
+    FView.EnableRunFailed(false);
     if (Count == 0) {
-        FReport = u"No test is checked.";
+        FReport = Choice == TChoice::Failed ? u"No test failed in the last run." : u"No test is checked.";
         FView.ShowReport(FReport);
+        ShowBar();
         ShowTotals();
         return std::nullopt;
     }
     FView.ShowReport(FReport);
     FRunning = true;
     FStarted = std::chrono::steady_clock::now();
+    ShowBar();
     FView.ShowRunning(true);
     ShowTotals();
     std::vector<std::string> Args{"--child"};
-    if (CheckedOnly) {
+    if (Choice != TChoice::All) {
         Args.push_back("--gtest_filter=" + ToUtf8(Filter));
     }
     return Args;
+}
+
+bool TGUITestRunnerPresenter::StopRun()
+{
+    if (!FRunning) {
+        return false;
+    }
+    if (FCurrent) {
+        FTree.SetState(*FCurrent, TTestTree::TState::NotRun);
+        FView.ShowResult(*FCurrent, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
+    }
+    FCurrent.reset();
+    FCurrentName.clear();
+    FPending.clear();
+    AddToReport(u"The run was stopped: " + Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) +
+                u" chosen tests ran.");
+    Finish();
+    return true;
 }
 
 void TGUITestRunnerPresenter::Read(std::string_view Output)
@@ -207,7 +253,7 @@ void TGUITestRunnerPresenter::EndTest(TRunnerEvent::TOutcome Outcome)
         FFailed = true;
         AddToReport(FCurrentName + u": " + std::u16string(ResultText(State)) + u'\n' + FCurrentReport);
     }
-    FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
+    ShowBar();
     FCurrent.reset();
     FCurrentName.clear();
     ShowTotals();
@@ -221,8 +267,6 @@ void TGUITestRunnerPresenter::EndRun(const std::u16string& Problem)
     if (!FPending.empty()) {
         Read("\n");
     }
-    FElapsed = std::chrono::steady_clock::now() - *FStarted;
-    FStarted.reset();
     if (!FCurrentName.empty()) {
         // The child went away in the middle of a test: that test ends as an error.
         FCurrentReport += Problem.empty() ? u"The test program stopped during this test." : Problem;
@@ -230,16 +274,47 @@ void TGUITestRunnerPresenter::EndRun(const std::u16string& Problem)
     } else if (!Problem.empty()) {
         FFailed = true;
         AddToReport(Problem);
-        FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
     } else if (FTotals.Run != FTotals.Tests) {
         // Tests that never ran proved nothing: the run is no success.
         FFailed = true;
         AddToReport(Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) + u" chosen tests ran.");
-        FView.ShowProgress(FTotals.Run, FTotals.Tests, FFailed);
     }
+    Finish();
+}
+
+void TGUITestRunnerPresenter::Finish()
+{
+    FElapsed = std::chrono::steady_clock::now() - *FStarted;
+    FStarted.reset();
     FRunning = false;
+    ShowBar();
     FView.ShowRunning(false);
+    FView.EnableRunFailed(AnyFailed());
     ShowTotals();
+}
+
+bool TGUITestRunnerPresenter::AnyFailed() const
+{
+    for (const TTestTree::TSuite& Suite : FTree.Suites()) {
+        for (const TTestTree::TTest& Test : Suite.Tests) {
+            if (Test.State == TTestTree::TState::Failed || Test.State == TTestTree::TState::Error) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TGUITestRunnerPresenter::ShowBar()
+{
+    // Green only once tests ran and every one passed; a run cut short or empty gives no verdict.
+    IGUITestRunnerView::TBar Bar = IGUITestRunnerView::TBar::Empty;
+    if (FFailed) {
+        Bar = IGUITestRunnerView::TBar::Failing;
+    } else if (FTotals.Run > 0 && (FRunning || FTotals.Run == FTotals.Tests)) {
+        Bar = IGUITestRunnerView::TBar::Passing;
+    }
+    FView.ShowProgress(Bar == IGUITestRunnerView::TBar::Empty ? 0 : FTotals.Run, std::max(FTotals.Tests, 1), Bar);
 }
 
 void TGUITestRunnerPresenter::AddToReport(const std::u16string& Entry)
