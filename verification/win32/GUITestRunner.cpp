@@ -1,11 +1,13 @@
 #include "GUITestRunner.h"
 
 #include "gui/win32/Application.h"
+#include "gui/win32/DefaultButtonLook.h"
 #include "gui/win32/Win32Text.h"
 #include "gui/win32/WindowLayout.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
+#include <oleacc.h>
 #include <uxtheme.h>
 #include <windowsx.h>
 
@@ -55,6 +57,32 @@ HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, std::wstring Text)
     return TreeView_InsertItem(Tree, &Insert);
 }
 
+constexpr UINT_PTR ReportSubclass = 1;
+
+// The report box is a multi-line edit, which wants every key: Tab would never leave it, and Esc
+// would close its parent, the program. It keeps its arrows and its text keys; Tab, Enter and Esc
+// go to the dialog keyboard as in every other control.
+LRESULT CALLBACK ReportProc(HWND Report, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/,
+                            DWORD_PTR /*Data*/) noexcept
+{
+    switch (Message) {
+    case WM_GETDLGCODE:
+        return DefSubclassProc(Report, Message, WParam, LParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        if (WParam == VK_ESCAPE) {
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Report, &ReportProc, ReportSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(Report, Message, WParam, LParam);
+}
+
 // An edit box breaks lines at CR LF only.
 std::wstring WithWindowsLineEnds(std::u16string_view Text)
 {
@@ -94,6 +122,19 @@ TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Prog
     // Drawn plainly, the bar shows its colour under every visual style.
     SetWindowTheme(FProgress, L" ", L" ");
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(FReport, &ReportProc, ReportSubclass, 0);
+    const struct {
+        HWND Control;
+        const wchar_t* Name;
+        LONG Role;
+    } Spoken[] = {
+        {FTests, L"Tests", ROLE_SYSTEM_OUTLINE},       {FRun, L"Run", ROLE_SYSTEM_PUSHBUTTON},
+        {FRunAll, L"Run All", ROLE_SYSTEM_PUSHBUTTON}, {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
+        {FCounts, L"Counts", ROLE_SYSTEM_STATICTEXT},  {FReport, L"Failures", ROLE_SYSTEM_TEXT},
+    };
+    for (const auto& [Control, Name, Role] : Spoken) {
+        FAccessible.push_back(std::make_unique<TAccessibleControl>(Control, Name, Role));
+    }
     ListTests();
 }
 
@@ -192,6 +233,9 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
         HANDLE_MSG(Handle(), WM_NOTIFY, OnNotify);
         HANDLE_MSG(Handle(), WM_TIMER, OnTimer);
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
+        HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
+    case DM_GETDEFID:
+        return DefaultButtonId(Handle());
     case WM_CHECKCLICKED:
         OnCheckClicked(reinterpret_cast<HTREEITEM>(lParam));
         return 0;
@@ -202,8 +246,13 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
 
 void TGUITestRunner::HandleFailure(const std::exception& Failure) noexcept { TApplication::HandleException(Failure); }
 
-void TGUITestRunner::OnCommand(HWND /*Window*/, int Id, HWND /*Control*/, UINT Code)
+void TGUITestRunner::OnCommand(HWND Window, int Id, HWND Control, UINT Code)
 {
+    if ((Code == BN_SETFOCUS && (Control == FRun || Control == FRunAll)) ||
+        (Code == EN_SETFOCUS && Control == FReport)) {
+        ShowDefaultButtonLook(Window, Control);
+        return;
+    }
     if (Code != BN_CLICKED) {
         return;
     }
@@ -220,6 +269,9 @@ LRESULT TGUITestRunner::OnNotify(HWND Window, int /*Id*/, NMHDR* Header)
         return 0;
     }
     switch (Header->code) {
+    case NM_SETFOCUS:
+        ShowDefaultButtonLook(Window, FTests);
+        return 0;
     case NM_CLICK: {
         TVHITTESTINFO Hit{};
         const DWORD At = GetMessagePos();
@@ -254,6 +306,18 @@ void TGUITestRunner::OnClose(HWND /*Window*/)
     FClosed = true;
     // Wakes the modal loop even when the close was sent from outside its dispatch.
     PostMessageW(Handle(), WM_NULL, 0, 0);
+}
+
+// The focus comes back to the control that had it, or to the first in tab order.
+void TGUITestRunner::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
+{
+    if (State == WA_INACTIVE) {
+        const HWND Focus = GetFocus();
+        FFocus = Focus != nullptr && IsChild(Window, Focus) != FALSE ? Focus : nullptr;
+        return;
+    }
+    SetFocus(FFocus != nullptr && IsWindowEnabled(FFocus) != FALSE ? FFocus
+                                                                   : GetNextDlgTabItem(Window, nullptr, FALSE));
 }
 
 // A click on a check box, or the space bar, turns a test over, and a suite to all checked unless
@@ -371,10 +435,37 @@ void TGUITestRunner::ShowReport(std::u16string_view Text)
     SetWindowTextW(FReport, WithWindowsLineEnds(Text).c_str());
 }
 
+// A disabled button loses the focus to nothing: it goes to the first control that takes it while
+// the run lasts, and back to the button after, unless the user has moved it meanwhile.
 void TGUITestRunner::ShowRunning(bool Running)
 {
+    const HWND Focus = GetFocus();
     EnableWindow(FRun, Running ? FALSE : TRUE);
     EnableWindow(FRunAll, Running ? FALSE : TRUE);
+    if (Running) {
+        FFocusBeforeRun = Focus == FRun || Focus == FRunAll ? Focus : nullptr;
+        FFocusDuringRun = nullptr;
+        if (FFocusBeforeRun != nullptr) {
+            FFocusDuringRun = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+            MoveFocus(FFocusDuringRun);
+        }
+        return;
+    }
+    if (FFocusBeforeRun != nullptr && (Focus == FFocusDuringRun || Focus == nullptr)) {
+        MoveFocus(FFocusBeforeRun);
+    }
+    FFocusBeforeRun = nullptr;
+    FFocusDuringRun = nullptr;
+}
+
+// Sets the focus when the window is active; else the window takes it up when it is activated again.
+void TGUITestRunner::MoveFocus(HWND Control)
+{
+    if (GetActiveWindow() == Handle()) {
+        SetFocus(Control);
+    } else {
+        FFocus = Control;
+    }
 }
 
 } // namespace quenby

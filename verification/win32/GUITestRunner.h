@@ -6,6 +6,7 @@
 // TGUITESTRUNNER (GUITestRunner.rc), its controls' identifiers are in GUITestRunnerIds.h.
 #pragma once
 
+#include "gui/win32/AccessibleControl.h"
 #include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
 #include "verification/GUITestRunnerPresenter.h"
@@ -60,10 +61,12 @@ private:
     LRESULT OnNotify(HWND Window, int Id, NMHDR* Header);
     void OnTimer(HWND Window, UINT Id);
     void OnClose(HWND Window);
+    void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);
     // A check box of the tree may have changed: the presenter hears of it.
     void OnCheckClicked(HTREEITEM Item);
     [[nodiscard]] LRESULT DrawItem(NMTVCUSTOMDRAW& Draw) const;
 
+    void MoveFocus(HWND Control);
     void ListTests();
     void StartRun(bool CheckedOnly);
     // Hands over what the child has written and, once it has ended, its end.
@@ -89,6 +92,13 @@ private:
     std::vector<std::vector<HTREEITEM>> FTestItems;
     // Each test's name, shown with its result after it.
     std::vector<std::vector<std::wstring>> FNames;
+    // What a screen reader hears of each control; destroyed after the controls.
+    std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
+    // The control that had the focus when the window was last deactivated.
+    HWND FFocus = nullptr;
+    // The button that had the focus when a run disabled it, and where the focus went meanwhile.
+    HWND FFocusBeforeRun = nullptr;
+    HWND FFocusDuringRun = nullptr;
     std::unique_ptr<TChildProcess> FChild;
     bool FClosed = false;
     TGUITestRunnerPresenter FPresenter;
