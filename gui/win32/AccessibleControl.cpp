@@ -1,6 +1,7 @@
 #include "AccessibleControl.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <oleacc.h>
 
 #include <atomic>
@@ -10,6 +11,14 @@ namespace quenby {
 namespace {
 
 constexpr UINT_PTR SubclassId = 1;
+
+// Handing an object to a client in another process marshals it, which needs the thread in a COM
+// apartment; the window's thread joins one on the first request and stays in it.
+void JoinApartment()
+{
+    static thread_local const HRESULT Joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)Joined;
+}
 
 bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
 
@@ -253,6 +262,7 @@ LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPA
         RemoveWindowSubclass(Control, &ControlProc, SubclassId);
     } else if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == OBJID_CLIENT) {
         const auto& Owner = *reinterpret_cast<const TAccessibleControl*>(Self);
+        JoinApartment();
         if (IAccessible* Object = TAccessible::Create(Control, Owner.FName, Owner.FRole)) {
             const LRESULT Result = LresultFromObject(IID_IAccessible, WParam, Object);
             // The client holds its own reference now, or none if handing it over failed.
