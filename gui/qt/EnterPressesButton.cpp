@@ -15,11 +15,11 @@ TEnterPressesButton::TEnterPressesButton(QWidget* Window) : QObject(Window)
 
 bool TEnterPressesButton::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() != QEvent::KeyPress) {
+    const auto* Key = Event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(Event) : nullptr;
+    auto* Button = qobject_cast<QPushButton*>(Watched);
+    if (Key == nullptr) {
         return false;
     }
-    const auto* Key = static_cast<QKeyEvent*>(Event);
-    auto* Button = qobject_cast<QPushButton*>(Watched);
     const bool Enter = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
     const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (Button == nullptr || !Enter || !Plain || !Button->isEnabled()) {

@@ -49,13 +49,13 @@ inline TSpoken Speak(HWND Control)
     VARIANT Self{};
     Self.vt = VT_I4;
     Self.lVal = CHILDID_SELF;
-    BSTR Text = nullptr;
-    if (SUCCEEDED(Object->get_accName(Self, &Text))) {
-        Spoken.Name = detail::Taken(Text);
+    BSTR Said = nullptr;
+    if (SUCCEEDED(Object->get_accName(Self, &Said))) {
+        Spoken.Name = detail::Taken(Said);
     }
-    Text = nullptr;
-    if (SUCCEEDED(Object->get_accValue(Self, &Text))) {
-        Spoken.Value = detail::Taken(Text);
+    Said = nullptr;
+    if (SUCCEEDED(Object->get_accValue(Self, &Said))) {
+        Spoken.Value = detail::Taken(Said);
     }
     VARIANT Answer{};
     if (SUCCEEDED(Object->get_accRole(Self, &Answer)) && Answer.vt == VT_I4) {
