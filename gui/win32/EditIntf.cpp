@@ -6,8 +6,9 @@ namespace quenby {
 
 TGUIEdit::TGUIEdit(HWND AEdit) : FEdit(AEdit) {}
 
-// A screen reader hears of the new text, as an alert when the box is shown: the error line says
-// what went wrong. The system raises neither event for a text set by the program everywhere.
+// A screen reader hears of the new text, and reads it out as an alert while the box is shown: the
+// error line says what went wrong. Not every system raises these events for a text the program
+// sets (Wine raises none, nor a show or a hide), so the adapter raises them itself.
 void TGUIEdit::SetText(const std::u16string& Text)
 {
     WriteWindowText(FEdit, Text);
