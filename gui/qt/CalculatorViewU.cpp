@@ -2,6 +2,7 @@
 
 #include "gui/qt/Application.h"
 #include "gui/qt/EditIntf.h"
+#include "gui/qt/EnterPressesButton.h"
 #include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
 #include "ui_CalculatorViewU.h"
@@ -66,6 +67,7 @@ TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner)
     }();
     (void)Announced;
     FUi->setupUi(this);
+    new TEnterPressesButton(this);
     FUi->EditFirstOp->setFocus();
     connect(FUi->Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
     connect(FUi->Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);

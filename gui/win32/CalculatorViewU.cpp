@@ -2,12 +2,14 @@
 
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewIds.h"
+#include "gui/win32/DefaultButtonLook.h"
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/SelectableListIntf.h"
 #include "gui/win32/Win32Text.h"
 #include "gui/win32/WindowLayout.h"
 #include "runtime/Exception.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <vector>
@@ -62,6 +64,24 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner)
     // No box has a limit: whatever is typed or set reaches the presenter whole.
     for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
         SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
+    }
+    // The names the Qt window gives its controls; without them a client would name every box
+    // after the only label, "=".
+    const struct {
+        HWND Box;
+        const wchar_t* Name;
+        LONG Role;
+    } Spoken[] = {
+        {EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT},
+        {EditSecondOp, L"Second operand", ROLE_SYSTEM_TEXT},
+        {ComboOperators, L"Operator", ROLE_SYSTEM_COMBOBOX},
+        {Button1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON},
+        {EditResult, L"Result", ROLE_SYSTEM_TEXT},
+        {EditError, L"Error", ROLE_SYSTEM_TEXT},
+        {Button2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON},
+    };
+    for (const auto& [Box, Name, Role] : Spoken) {
+        FAccessible.push_back(std::make_unique<TAccessibleControl>(Box, Name, Role));
     }
     FormCreate();
 }
@@ -145,6 +165,8 @@ LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lP
         HANDLE_MSG(Handle(), WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
+    case DM_GETDEFID:
+        return DefaultButtonId(Handle());
     default:
         return DefaultProc(Message, wParam, lParam);
     }
@@ -155,9 +177,17 @@ void TfrmCalculatorView::HandleFailure(const std::exception& Failure) noexcept
     TApplication::HandleException(Failure);
 }
 
-// Enter and Esc arrive as IDOK and IDCANCEL; no control has those, so they do nothing.
-void TfrmCalculatorView::OnCommand(HWND /*Window*/, int Id, HWND /*Control*/, UINT Code)
+// Enter and Esc in a box arrive as IDOK and IDCANCEL; no control has those, so they do nothing.
+// Enter on a button presses it: with the focus it has the default-button look.
+void TfrmCalculatorView::OnCommand(HWND Window, int Id, HWND Control, UINT Code)
 {
+    if ((Code == EN_SETFOCUS &&
+         (Control == EditFirstOp || Control == EditSecondOp || Control == EditResult || Control == EditError)) ||
+        (Code == CBN_SETFOCUS && Control == ComboOperators) ||
+        (Code == BN_SETFOCUS && (Control == Button1 || Control == Button2))) {
+        ShowDefaultButtonLook(Window, Control);
+        return;
+    }
     if (Code != BN_CLICKED) {
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator/CalculatorViewIntfU.h"
+#include "gui/win32/AccessibleControl.h"
 #include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
 #include "runtime/LiveObjects.h"
@@ -13,6 +14,8 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace quenby {
 
@@ -67,6 +70,9 @@ private:
     HWND EditResult = nullptr;
     HWND EditError = nullptr;
     HWND Button2 = nullptr;
+
+    // What a screen reader hears of each control; destroyed after the controls.
+    std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
 
     Ref<IGUIEdit> IError;
     Ref<IGUISelectableList> IOperators;

@@ -3,7 +3,8 @@
 
 Finds the controls by their accessible names, types with synthesised key presses, reads the
 result and the error line back from the accessibility tree, opens a nested triad and closes it
-as the desktop's close shortcut does. Meant to run in a private D-Bus session on X11 (Xvfb with
+as the desktop's close shortcut does; then, keyboard only, walks the tab order with Tab, reading
+the focused object after each key, and presses Do Calc with Return and with Enter on the keypad. Meant to run in a private D-Bus session on X11 (Xvfb with
 a window manager) or on Wayland (headless weston), see run-a11y.sh.
 
     quenby_a11y.py QUENBY_BINARY                 on X11: keys through AT-SPI, closing by Alt+F4
@@ -21,6 +22,8 @@ from gi.repository import Atspi
 KEY_BACKSPACE = 0xFF08
 KEY_END = 0xFF57
 KEY_TAB = 0xFF09
+KEY_RETURN = 0xFF0D
+KEY_KP_ENTER = 0xFF8D
 KEY_F4 = 0xFFC1
 ALT_MASK = 1 << 3
 
@@ -61,7 +64,8 @@ def press(accessible):
 
 # On Wayland, the probe that presses keys in and closes the window with the keyboard focus.
 WAYLAND_PROBE = None
-KEY_NAMES = {KEY_BACKSPACE: "BackSpace", KEY_END: "End", KEY_TAB: "Tab", ord("-"): "minus"}
+KEY_NAMES = {KEY_BACKSPACE: "BackSpace", KEY_END: "End", KEY_TAB: "Tab", KEY_RETURN: "Return",
+             KEY_KP_ENTER: "KP_Enter", ord("-"): "minus"}
 
 
 def key(keysym):
@@ -122,6 +126,13 @@ class TWindow:
         type_text(operator[0])
         until(lambda: self.operators.name == operator, f"the operator list to show {operator}")
 
+    def focused(self, accessible):
+        return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+    def tab_order(self):
+        """The controls in tab order; the hidden error line is no stop."""
+        return [self.first, self.second, self.operators, self.do_calc, self.result, self.open_another]
+
     def calculate(self, first, operator, second):
         self.type_into(self.first, first)
         self.type_into(self.second, second)
@@ -156,6 +167,38 @@ class TChecks:
         else:
             self.failed += 1
             print(f"FAILED: {what}: got {actual!r}, expected {expected!r}")
+
+
+def keyboard_only(checks, window):
+    """A keyboard-only user: Tab walks the tab order, the focused object after each key being the
+    next control; Return and Enter on the keypad press the focused Do Calc."""
+    order = window.tab_order()
+    order[0].queryComponent().grabFocus()
+    until(lambda: window.focused(order[0]), "the focus on the first operand")
+    walked = []
+    for expected in order[1:] + order[:1]:
+        key(KEY_TAB)
+        try:
+            until(lambda expected=expected: window.focused(expected), "the focus to move on", timeout=5)
+            walked.append(expected.name if expected is not window.operators else "the operator list")
+        except AssertionError:
+            walked.append(None)
+    checks.expect("Tab walks the tab order, the focus after each key on", walked,
+                  ["Second operand", "the operator list", "Do Calc", "Result", "Open Another MVP Triad",
+                   "First operand"])
+    operator = window.operators.name
+    for keysym, operand, expected in ((KEY_RETURN, "3", "-1"), (KEY_KP_ENTER, "4", "-2")):
+        window.type_into(window.first, "2")
+        window.type_into(window.second, operand)
+        window.do_calc.queryComponent().grabFocus()
+        until(lambda: window.focused(window.do_calc), "the focus on Do Calc")
+        key(keysym)
+        try:
+            until(lambda expected=expected: text_of(window.result) == expected, f"the result {expected}", timeout=5)
+        except AssertionError:
+            pass
+        checks.expect(f"{KEY_NAMES[keysym]} on the focused Do Calc makes 2 {operator} {operand} read",
+                      text_of(window.result), expected)
 
 
 def frames(app):
@@ -213,6 +256,8 @@ def main(binary):
                       until(lambda: text_of(main_window.result) if text_of(main_window.result) != "3.33" else None,
                             "a new result"), "-9")
         checks.expect("and hides the error line", showing(main_window.error), False)
+
+        keyboard_only(checks, main_window)
 
         close_active()
         code = exit_code(quenby)

@@ -135,8 +135,8 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoic
     FPending.clear();
     FCurrent.reset();
     FCurrentName.clear();
-    FView.EnableRunFailed(false);
     if (Count == 0) {
+        FView.EnableRunFailed(false);
         FReport = Choice == TChoice::Failed ? u"No test failed in the last run." : u"No test is checked.";
         FView.ShowReport(FReport);
         ShowBar();
@@ -147,7 +147,10 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoic
     FRunning = true;
     FStarted = std::chrono::steady_clock::now();
     ShowBar();
+    // The buttons change after the window has moved the focus off them: a button that has the focus
+    // is never disabled under it.
     FView.ShowRunning(true);
+    FView.EnableRunFailed(false);
     ShowTotals();
     std::vector<std::string> Args{"--child"};
     if (Choice != TChoice::All) {
@@ -288,8 +291,9 @@ void TGUITestRunnerPresenter::Finish()
     FStarted.reset();
     FRunning = false;
     ShowBar();
-    FView.ShowRunning(false);
+    // Run Failed first, so that the focus can go back to it when it had it before the run.
     FView.EnableRunFailed(AnyFailed());
+    FView.ShowRunning(false);
     ShowTotals();
 }
 

@@ -1,5 +1,6 @@
 #include "GUITestRunner.h"
 
+#include "gui/qt/EnterPressesButton.h"
 #include "gui/qt/ProgramIcon.h"
 #include "gui/qt/QtText.h"
 #include "ui_GUITestRunner.h"
@@ -55,6 +56,7 @@ TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
       FProcess(new QProcess(this)), FPresenter(*this, FromQString(FProgram))
 {
     FUi->setupUi(this);
+    new TEnterPressesButton(this);
     setWindowIcon(ProgramIcon());
     FUi->Tests->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -222,11 +224,26 @@ void TGUITestRunner::ShowCounts(std::u16string_view Text) { FUi->Counts->setText
 
 void TGUITestRunner::ShowReport(std::u16string_view Text) { FUi->Report->setPlainText(ToQString(Text)); }
 
+// A disabled button hands the focus on to the next control; after the run it comes back to the
+// button, unless the user has moved it meanwhile.
 void TGUITestRunner::ShowRunning(bool Running)
 {
+    QWidget* const Focus = focusWidget();
     FUi->Run->setEnabled(!Running);
     FUi->RunAll->setEnabled(!Running);
     FUi->Stop->setEnabled(Running);
+    if (Running) {
+        FFocusBeforeRun = Focus == FUi->Run || Focus == FUi->RunAll || Focus == FUi->RunFailed
+            ? Focus
+            : nullptr;
+        FFocusDuringRun = FFocusBeforeRun != nullptr ? focusWidget() : nullptr;
+        return;
+    }
+    if (FFocusBeforeRun != nullptr && Focus == FFocusDuringRun) {
+        FFocusBeforeRun->setFocus(Qt::OtherFocusReason);
+    }
+    FFocusBeforeRun = nullptr;
+    FFocusDuringRun = nullptr;
 }
 
 void TGUITestRunner::EnableRunFailed(bool Enabled) { FUi->RunFailed->setEnabled(Enabled); }

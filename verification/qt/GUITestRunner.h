@@ -64,6 +64,9 @@ private:
     std::unique_ptr<Ui::TGUITestRunner> FUi;
     QString FProgram;
     QProcess* FProcess;
+    // The button that had the focus when a run disabled it, and where the focus went meanwhile.
+    QWidget* FFocusBeforeRun = nullptr;
+    QWidget* FFocusDuringRun = nullptr;
     TGUITestRunnerPresenter FPresenter;
 };
 

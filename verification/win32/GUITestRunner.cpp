@@ -1,11 +1,13 @@
 #include "GUITestRunner.h"
 
 #include "gui/win32/Application.h"
+#include "gui/win32/DefaultButtonLook.h"
 #include "gui/win32/Win32Text.h"
 #include "gui/win32/WindowLayout.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
+#include <oleacc.h>
 #include <uxtheme.h>
 #include <windowsx.h>
 
@@ -58,6 +60,32 @@ HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, std::wstring Text)
     return TreeView_InsertItem(Tree, &Insert);
 }
 
+constexpr UINT_PTR ReportSubclass = 1;
+
+// The report box is a multi-line edit, which wants every key: Tab would never leave it, and Esc
+// would close its parent, the program. It keeps its arrows and its text keys; Tab, Enter and Esc
+// go to the dialog keyboard as in every other control.
+LRESULT CALLBACK ReportProc(HWND Report, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/,
+                            DWORD_PTR /*Data*/) noexcept
+{
+    switch (Message) {
+    case WM_GETDLGCODE:
+        return DefSubclassProc(Report, Message, WParam, LParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        if (WParam == VK_ESCAPE) {
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Report, &ReportProc, ReportSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(Report, Message, WParam, LParam);
+}
+
 // An edit box breaks lines at CR LF only.
 std::wstring WithWindowsLineEnds(std::u16string_view Text)
 {
@@ -98,6 +126,19 @@ TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Prog
     // Drawn plainly, the bar shows its colour under every visual style.
     SetWindowTheme(FProgress, L" ", L" ");
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(FReport, &ReportProc, ReportSubclass, 0);
+    const struct {
+        HWND Control;
+        const wchar_t* Name;
+        LONG Role;
+    } Spoken[] = {
+        {FTests, L"Tests", ROLE_SYSTEM_OUTLINE},       {FRun, L"Run", ROLE_SYSTEM_PUSHBUTTON},
+        {FRunAll, L"Run All", ROLE_SYSTEM_PUSHBUTTON}, {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
+        {FCounts, L"Counts", ROLE_SYSTEM_STATICTEXT},  {FReport, L"Failures", ROLE_SYSTEM_TEXT},
+    };
+    for (const auto& [Control, Name, Role] : Spoken) {
+        FAccessible.push_back(std::make_unique<TAccessibleControl>(Control, Name, Role));
+    }
     ListTests();
 }
 
@@ -228,6 +269,9 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
         HANDLE_MSG(Handle(), WM_SIZE, OnSize);
         HANDLE_MSG(Handle(), WM_GETMINMAXINFO, OnGetMinMaxInfo);
+        HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
+    case DM_GETDEFID:
+        return DefaultButtonId(Handle());
     case WM_CHECKCLICKED:
         OnCheckClicked(reinterpret_cast<HTREEITEM>(lParam));
         return 0;
@@ -238,8 +282,13 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
 
 void TGUITestRunner::HandleFailure(const std::exception& Failure) noexcept { TApplication::HandleException(Failure); }
 
-void TGUITestRunner::OnCommand(HWND /*Window*/, int Id, HWND /*Control*/, UINT Code)
+void TGUITestRunner::OnCommand(HWND Window, int Id, HWND Control, UINT Code)
 {
+    if ((Code == BN_SETFOCUS && (Control == FRun || Control == FRunAll)) ||
+        (Code == EN_SETFOCUS && Control == FReport)) {
+        ShowDefaultButtonLook(Window, Control);
+        return;
+    }
     if (Code != BN_CLICKED) {
         return;
     }
@@ -267,6 +316,9 @@ LRESULT TGUITestRunner::OnNotify(HWND Window, int /*Id*/, NMHDR* Header)
         return 0;
     }
     switch (Header->code) {
+    case NM_SETFOCUS:
+        ShowDefaultButtonLook(Window, FTests);
+        return 0;
     case NM_CLICK: {
         TVHITTESTINFO Hit{};
         const DWORD At = GetMessagePos();
@@ -343,6 +395,20 @@ void TGUITestRunner::OnGetMinMaxInfo(HWND /*Window*/, MINMAXINFO* Limits)
     }
 }
 
+// The focus comes back to the control that had it, or to the first in tab order.
+void TGUITestRunner::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
+{
+    if (State == WA_INACTIVE) {
+        const HWND Focus = GetFocus();
+        FFocus = Focus != nullptr && IsChild(Window, Focus) != FALSE ? Focus : nullptr;
+        return;
+    }
+    SetFocus(FFocus != nullptr && IsWindowEnabled(FFocus) != FALSE ? FFocus
+                                                                   : GetNextDlgTabItem(Window, nullptr, FALSE));
+}
+
+// A click on a check box, or the space bar, turns a test over, and a suite to all checked unless
+// it is so already, whatever the tree view made of the click itself.
 void TGUITestRunner::OnCheckClicked(HTREEITEM Item)
 {
     if (const std::optional<TTestTree::TIndex> Index = IndexOf(Item)) {
@@ -464,11 +530,43 @@ void TGUITestRunner::ShowReport(std::u16string_view Text)
     SetWindowTextW(FReport, WithWindowsLineEnds(Text).c_str());
 }
 
+// A disabled button loses the focus to nothing, so the focus leaves a button before it is
+// disabled: for the run to the first control that takes it, after the run back to the button
+// that had it (when it can take it again), unless the user has moved it meanwhile.
 void TGUITestRunner::ShowRunning(bool Running)
 {
-    EnableWindow(FRun, Running ? FALSE : TRUE);
-    EnableWindow(FRunAll, Running ? FALSE : TRUE);
-    EnableWindow(FStop, Running ? TRUE : FALSE);
+    const HWND Focus = GetFocus();
+    if (Running) {
+        FFocusBeforeRun = Focus == FRun || Focus == FRunAll || Focus == FRunFailed ? Focus : nullptr;
+        FFocusDuringRun = nullptr;
+        EnableWindow(FStop, TRUE);
+        if (FFocusBeforeRun != nullptr) {
+            FFocusDuringRun = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+            MoveFocus(FFocusDuringRun);
+        }
+        EnableWindow(FRun, FALSE);
+        EnableWindow(FRunAll, FALSE);
+        return;
+    }
+    EnableWindow(FRun, TRUE);
+    EnableWindow(FRunAll, TRUE);
+    if (Focus == FStop || Focus == nullptr || (FFocusBeforeRun != nullptr && Focus == FFocusDuringRun)) {
+        const bool Back = FFocusBeforeRun != nullptr && IsWindowEnabled(FFocusBeforeRun) != FALSE;
+        MoveFocus(Back ? FFocusBeforeRun : GetNextDlgTabItem(Handle(), nullptr, FALSE));
+    }
+    EnableWindow(FStop, FALSE);
+    FFocusBeforeRun = nullptr;
+    FFocusDuringRun = nullptr;
+}
+
+// Sets the focus when the window is active; else the window takes it up when it is activated again.
+void TGUITestRunner::MoveFocus(HWND Control)
+{
+    if (GetActiveWindow() == Handle()) {
+        SetFocus(Control);
+    } else {
+        FFocus = Control;
+    }
 }
 
 void TGUITestRunner::EnableRunFailed(bool Enabled) { EnableWindow(FRunFailed, Enabled ? TRUE : FALSE); }

@@ -7,6 +7,7 @@
 // identifiers are in GUITestRunnerIds.h.
 #pragma once
 
+#include "gui/win32/AccessibleControl.h"
 #include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
 #include "verification/RunnerModel/GUITestRunnerPresenter.h"
@@ -76,10 +77,12 @@ private:
     void OnClose(HWND Window);
     void OnSize(HWND Window, UINT State, int Width, int Height);
     void OnGetMinMaxInfo(HWND Window, MINMAXINFO* Limits);
+    void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);
     // A check box of the tree may have changed: the presenter hears of it.
     void OnCheckClicked(HTREEITEM Item);
     [[nodiscard]] LRESULT DrawItem(NMTVCUSTOMDRAW& Draw) const;
 
+    void MoveFocus(HWND Control);
     void ListTests();
     void StartRun(TGUITestRunnerPresenter::TChoice Choice);
     void StopRun();
@@ -116,6 +119,13 @@ private:
     SIZE FDesignedClient{};
     SIZE FMinimumFrame{};
     std::vector<TPlacement> FPlacements;
+    // What a screen reader hears of each control; destroyed after the controls.
+    std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
+    // The control that had the focus when the window was last deactivated.
+    HWND FFocus = nullptr;
+    // The button that had the focus when a run disabled it, and where the focus went meanwhile.
+    HWND FFocusBeforeRun = nullptr;
+    HWND FFocusDuringRun = nullptr;
     std::unique_ptr<TChildProcess> FChild;
     bool FClosed = false;
     TGUITestRunnerPresenter FPresenter;

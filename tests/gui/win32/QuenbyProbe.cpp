@@ -6,8 +6,13 @@
 //                                     armed leak report stays empty
 //   QuenbyProbe leak     LEAKER.EXE   a program that leaks on purpose, as its debugger: the report
 //                                     reaches the debugger and a message box
+//   QuenbyProbe reader   QUENBY.EXE   as a screen reader: each control's name, role and value
+//                                     through oleacc, and the error line's alert when a failed
+//                                     calculation shows it
 // Exit code 0 when every check holds; each failed check is printed.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <functional>
@@ -148,6 +153,107 @@ void Session(DWORD Process)
         Check(WaitUntil([Nested] { return IsWindow(Nested) == FALSE; }), "the nested window closes and is destroyed");
         Check(WaitUntil([Main] { return IsWindowEnabled(Main) != FALSE; }), "the main window takes input again");
     }
+    PostMessageW(Main, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+struct TSpoken {
+    std::wstring Name;
+    LONG Role = 0;
+    std::wstring Value;
+};
+
+std::wstring Taken(BSTR Text)
+{
+    std::wstring Copy = Text != nullptr ? std::wstring(Text, SysStringLen(Text)) : std::wstring();
+    SysFreeString(Text);
+    return Copy;
+}
+
+// A control as a screen reader in another process reads it.
+TSpoken Speak(HWND Control)
+{
+    TSpoken Spoken;
+    IAccessible* Object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&Object)))) {
+        return Spoken;
+    }
+    VARIANT Self{};
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Text = nullptr;
+    if (SUCCEEDED(Object->get_accName(Self, &Text))) {
+        Spoken.Name = Taken(Text);
+    }
+    Text = nullptr;
+    if (SUCCEEDED(Object->get_accValue(Self, &Text))) {
+        Spoken.Value = Taken(Text);
+    }
+    VARIANT Role{};
+    if (SUCCEEDED(Object->get_accRole(Self, &Role)) && Role.vt == VT_I4) {
+        Spoken.Role = Role.lVal;
+    }
+    Object->Release();
+    return Spoken;
+}
+
+HWND Alerted = nullptr;
+
+void CALLBACK HeardEvent(HWINEVENTHOOK /*Hook*/, DWORD Event, HWND Window, LONG /*Object*/, LONG /*Child*/,
+                         DWORD /*Thread*/, DWORD /*Time*/)
+{
+    if (Event == EVENT_SYSTEM_ALERT) {
+        Alerted = Window;
+    }
+}
+
+// A screen reader's session with the main window of Process: it reads every control, hears the
+// error line when a calculation fails, and closes the window at the end.
+void Reader(DWORD Process)
+{
+    const HWND Main = WaitForWindow(Process, [](HWND Window) { return TextOf(Window) == L"Quenby"; });
+    Check(Main != nullptr, "a window titled Quenby appears");
+    if (Main == nullptr) {
+        return;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const struct {
+        int Id;
+        const wchar_t* Name;
+        LONG Role;
+        const wchar_t* Value;
+    } Expected[] = {
+        {EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT, L"0"},
+        {EditSecondOp, L"Second operand", ROLE_SYSTEM_TEXT, L"0"},
+        {ComboOperators, L"Operator", ROLE_SYSTEM_COMBOBOX, L"Add"},
+        {Button1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+        {EditResult, L"Result", ROLE_SYSTEM_TEXT, L""},
+        {EditError, L"Error", ROLE_SYSTEM_TEXT, L""},
+        {Button2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+    };
+    for (const auto& Control : Expected) {
+        const TSpoken Spoken = Speak(GetDlgItem(Main, Control.Id));
+        const std::string What = "control " + std::to_string(Control.Id) + " is read with its name, role and value";
+        Check(Spoken.Name == Control.Name && Spoken.Role == Control.Role &&
+                  (Control.Value == nullptr || Spoken.Value == Control.Value),
+              What.c_str());
+    }
+    const HWINEVENTHOOK Hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, &HeardEvent, Process, 0,
+                                               WINEVENT_OUTOFCONTEXT);
+    Check(Hook != nullptr, "the probe listens to the program's events");
+    const HWND Error = GetDlgItem(Main, EditError);
+    Calculate(Main, L"10", 3, L"0");
+    for (int Try = 0; Try < 200 && Alerted != Error; ++Try) {
+        MSG Message{};
+        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            DispatchMessageW(&Message);
+        }
+        Sleep(25);
+    }
+    Check(Alerted == Error, "the failed calculation raises an alert on the error line");
+    Check(Speak(Error).Value == L"Error: Div by 0", "which reads the message");
+    UnhookWinEvent(Hook);
+    CoUninitialize();
     PostMessageW(Main, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
@@ -295,7 +401,7 @@ TRun Run(const std::wstring& Program, bool Debug, const std::function<void(DWORD
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::printf("usage: QuenbyProbe session|debugger|leak PROGRAM.exe\n");
+        std::printf("usage: QuenbyProbe session|debugger|leak|reader PROGRAM.exe\n");
         return 2;
     }
     const std::string Mode = argv[1];
@@ -311,6 +417,9 @@ int main(int argc, char** argv)
         Check(Ran.ExitCode == 0, "closing the main window ends the program with exit code 0");
         Check(!BoxAtEnd, "no message box at the end");
         Check(Ran.DebugOutput.find(Marker) == std::wstring::npos, "the leak report is empty");
+    } else if (Mode == "reader") {
+        const TRun Ran = Run(Program, false, &Reader);
+        Check(Ran.ExitCode == 0, "closing the main window ends the program with exit code 0");
     } else if (Mode == "leak") {
         std::wstring Shown;
         const TRun Ran = Run(Program, true, [&Shown](DWORD Process) { Shown = CloseMessageBox(Process); });

@@ -1,0 +1,278 @@
+#include "AccessibleControl.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <atomic>
+
+namespace quenby {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+// Handing an object to a client in another process marshals it, which needs the thread in a COM
+// apartment; the window's thread joins one on the first request and stays in it.
+void JoinApartment()
+{
+    static thread_local const HRESULT Joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)Joined;
+}
+
+bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
+
+// The focus of the control's thread: a client's calls may arrive on another thread, whose own
+// GetFocus knows nothing of the window.
+HWND FocusOf(HWND Control)
+{
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(Control, nullptr), &Info) == FALSE) {
+        return nullptr;
+    }
+    return Info.hwndFocus;
+}
+
+// COM interfaces have no virtual destructor: Release deletes the object through its own class.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The system's own object for a control, with our name, role, value and states in front of it.
+// It holds the control by its handle only, so that a client keeping it longer than the control
+// lives is answered by the system's object, which knows the window is gone.
+class TAccessible final : public IAccessible {
+public:
+    // The new object, with one reference for the caller; empty when the system's own cannot be made.
+    static IAccessible* Create(HWND Control, const std::wstring& Name, LONG Role) noexcept
+    {
+        IAccessible* Standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(Control, OBJID_CLIENT, IID_IAccessible,
+                                             reinterpret_cast<void**>(&Standard)))) {
+            return nullptr;
+        }
+        try {
+            return new TAccessible(Control, Name, Role, Standard);
+        } catch (...) {
+            Standard->Release();
+            return nullptr;
+        }
+    }
+
+    TAccessible(const TAccessible&) = delete;
+    TAccessible& operator=(const TAccessible&) = delete;
+    TAccessible(TAccessible&&) = delete;
+    TAccessible& operator=(TAccessible&&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override
+    {
+        if (Object == nullptr) {
+            return E_POINTER;
+        }
+        if (IsEqualIID(Iid, IID_IUnknown) != FALSE || IsEqualIID(Iid, IID_IDispatch) != FALSE ||
+            IsEqualIID(Iid, IID_IAccessible) != FALSE) {
+            *Object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        // The control's window and the enumeration of its parts are the system object's to tell.
+        return FStandard->QueryInterface(Iid, Object);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++FCount; }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG Left = --FCount;
+        if (Left == 0) {
+            delete this;
+        }
+        return Left;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* Count) override { return FStandard->GetTypeInfoCount(Count); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT Index, LCID Locale, ITypeInfo** Info) override
+    {
+        return FStandard->GetTypeInfo(Index, Locale, Info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID Iid, LPOLESTR* Names, UINT Count, LCID Locale, DISPID* Ids) override
+    {
+        return FStandard->GetIDsOfNames(Iid, Names, Count, Locale, Ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID Id, REFIID Iid, LCID Locale, WORD Flags, DISPPARAMS* Params,
+                                     VARIANT* Result, EXCEPINFO* Exception, UINT* ArgError) override
+    {
+        return FStandard->Invoke(Id, Iid, Locale, Flags, Params, Result, Exception, ArgError);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override
+    {
+        if (!IsSelf(Child) || Name == nullptr) {
+            return FStandard->get_accName(Child, Name);
+        }
+        *Name = SysAllocString(FName.c_str());
+        return *Name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override
+    {
+        if (!IsSelf(Child) || Role == nullptr) {
+            return FStandard->get_accRole(Child, Role);
+        }
+        Role->vt = VT_I4;
+        Role->lVal = FRole;
+        return S_OK;
+    }
+
+    // A box's, a list's and a label's value is the text they show.
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override
+    {
+        if (!IsSelf(Child) || Value == nullptr ||
+            (FRole != ROLE_SYSTEM_TEXT && FRole != ROLE_SYSTEM_COMBOBOX && FRole != ROLE_SYSTEM_STATICTEXT)) {
+            return FStandard->get_accValue(Child, Value);
+        }
+        if (IsWindow(FControl) == FALSE) {
+            return E_FAIL;
+        }
+        const int Length = GetWindowTextLengthW(FControl);
+        *Value = SysAllocStringLen(nullptr, static_cast<UINT>(Length));
+        if (*Value == nullptr) {
+            return E_OUTOFMEMORY;
+        }
+        GetWindowTextW(FControl, *Value, Length + 1);
+        return S_OK;
+    }
+
+    // The states as the window shows them now, whatever the system's object makes of them.
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override
+    {
+        const HRESULT Standard = FStandard->get_accState(Child, State);
+        if (!IsSelf(Child) || State == nullptr || IsWindow(FControl) == FALSE) {
+            return Standard;
+        }
+        LONG Flags = SUCCEEDED(Standard) && State->vt == VT_I4 ? State->lVal : 0;
+        const auto Style = static_cast<DWORD>(GetWindowLongW(FControl, GWL_STYLE));
+        const auto Set = [&Flags](LONG Flag, bool On) { Flags = On ? (Flags | Flag) : (Flags & ~Flag); };
+        const bool Enabled = IsWindowEnabled(FControl) != FALSE;
+        const bool Visible = IsWindowVisible(FControl) != FALSE;
+        Set(STATE_SYSTEM_INVISIBLE, !Visible);
+        Set(STATE_SYSTEM_UNAVAILABLE, !Enabled);
+        Set(STATE_SYSTEM_FOCUSABLE, Enabled && Visible && (Style & WS_TABSTOP) != 0);
+        Set(STATE_SYSTEM_FOCUSED, FocusOf(FControl) == FControl);
+        if (FRole == ROLE_SYSTEM_TEXT) {
+            Set(STATE_SYSTEM_READONLY, (Style & ES_READONLY) != 0);
+        }
+        if (FRole == ROLE_SYSTEM_PUSHBUTTON) {
+            Set(STATE_SYSTEM_DEFAULT, (Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        }
+        State->vt = VT_I4;
+        State->lVal = Flags;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override { return FStandard->get_accParent(Parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override { return FStandard->get_accChildCount(Count); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Object) override
+    {
+        return FStandard->get_accChild(Child, Object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Text) override
+    {
+        return FStandard->get_accDescription(Child, Text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Text) override
+    {
+        return FStandard->get_accHelp(Child, Text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT Child, LONG* Topic) override
+    {
+        return FStandard->get_accHelpTopic(File, Child, Topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Text) override
+    {
+        return FStandard->get_accKeyboardShortcut(Child, Text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Child) override { return FStandard->get_accFocus(Child); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Children) override
+    {
+        return FStandard->get_accSelection(Children);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Text) override
+    {
+        return FStandard->get_accDefaultAction(Child, Text);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG How, VARIANT Child) override { return FStandard->accSelect(How, Child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* Left, LONG* Top, LONG* Width, LONG* Height, VARIANT Child) override
+    {
+        return FStandard->accLocation(Left, Top, Width, Height, Child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG Direction, VARIANT Start, VARIANT* End) override
+    {
+        return FStandard->accNavigate(Direction, Start, End);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG Left, LONG Top, VARIANT* Child) override
+    {
+        return FStandard->accHitTest(Left, Top, Child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override
+    {
+        return FStandard->accDoDefaultAction(Child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override
+    {
+        return FStandard->put_accName(Child, Name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override
+    {
+        return FStandard->put_accValue(Child, Value);
+    }
+
+private:
+    TAccessible(HWND Control, std::wstring Name, LONG Role, IAccessible* Standard)
+        : FControl(Control), FName(std::move(Name)), FRole(Role), FStandard(Standard)
+    {}
+    ~TAccessible() { FStandard->Release(); }
+
+    HWND FControl;
+    std::wstring FName;
+    LONG FRole;
+    IAccessible* FStandard;
+    std::atomic<ULONG> FCount{1};
+};
+
+#pragma GCC diagnostic pop
+
+} // namespace
+
+TAccessibleControl::TAccessibleControl(HWND Control, std::wstring Name, LONG Role)
+    : FControl(Control), FName(std::move(Name)), FRole(Role)
+{
+    SetWindowSubclass(FControl, &ControlProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TAccessibleControl::~TAccessibleControl()
+{
+    if (IsWindow(FControl) != FALSE) {
+        RemoveWindowSubclass(FControl, &ControlProc, SubclassId);
+    }
+}
+
+LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam,
+                                                 UINT_PTR /*Id*/, DWORD_PTR Self) noexcept
+{
+    if (Message == WM_NCDESTROY) {
+        RemoveWindowSubclass(Control, &ControlProc, SubclassId);
+    } else if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == OBJID_CLIENT) {
+        const auto& Owner = *reinterpret_cast<const TAccessibleControl*>(Self);
+        JoinApartment();
+        if (IAccessible* Object = TAccessible::Create(Control, Owner.FName, Owner.FRole)) {
+            const LRESULT Result = LresultFromObject(IID_IAccessible, WParam, Object);
+            // The client holds its own reference now, or none if handing it over failed.
+            Object->Release();
+            if (SUCCEEDED(Result)) {
+                return Result;
+            }
+        }
+    }
+    return DefSubclassProc(Control, Message, WParam, LParam);
+}
+
+} // namespace quenby

@@ -1,0 +1,36 @@
+// TAccessibleControl: what a screen reader hears of one control. The control answers an
+// accessibility client (oleacc's AccessibleObjectFromWindow, which Narrator and NVDA use) with the
+// given name and role, its text as its value where it has one, and its states as the window shows
+// them now; everything else comes from the system's own object for the control.
+//
+//     FAccessible.push_back(std::make_unique<TAccessibleControl>(EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT));
+//
+// The control must outlive nothing: destroying it first, as a window destroys its controls, is fine.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace quenby {
+
+class TAccessibleControl final {
+public:
+    // Role is one of oleacc's ROLE_SYSTEM_... values.
+    TAccessibleControl(HWND Control, std::wstring Name, LONG Role);
+    ~TAccessibleControl();
+    TAccessibleControl(const TAccessibleControl&) = delete;
+    TAccessibleControl& operator=(const TAccessibleControl&) = delete;
+    TAccessibleControl(TAccessibleControl&&) = delete;
+    TAccessibleControl& operator=(TAccessibleControl&&) = delete;
+
+private:
+    static LRESULT CALLBACK ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                                        DWORD_PTR Self) noexcept;
+
+    HWND FControl;
+    std::wstring FName;
+    LONG FRole;
+};
+
+} // namespace quenby

@@ -1,0 +1,119 @@
+// What a screen reader hears of a live calculator window: each control's name, role, value and
+// states read through oleacc as a client reads them, and the error line's announcement when a
+// failed calculation shows it.
+#include "tests/support/win32/AccessibleClient.h"
+#include "tests/support/win32/Controls.h"
+#include "tests/support/win32/UserInput.h"
+
+#include "calculator/CalculatorPresenterU.h"
+#include "calculator/CalculatorServiceU.h"
+#include "gui/win32/CalculatorViewU.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quenby {
+namespace {
+
+// A triad as Quenby makes it, its window shown.
+class SpokenCalculator : public ::testing::Test {
+protected:
+    SpokenCalculator()
+    {
+        ShowWindow(Window.Handle(), SW_SHOW);
+        test::PumpMessages();
+    }
+
+    HWND Item(int Id) const { return test::Control(Window.Handle(), Id); }
+
+    TfrmCalculatorView Window;
+    Ref<ICalculatorView> View = Query<ICalculatorView>(&Window);
+    Ref<ICalculatorPresenter> Presenter = Make<TCalculatorPresenter>(View, Make<TCalculatorService>());
+};
+
+struct TSpokenCase {
+    const char* Control;
+    int Id;
+    const wchar_t* Name;
+    LONG Role;
+    std::optional<std::wstring> Value; // none: the control has no value to tell
+    LONG StatesOn;
+    LONG StatesOff;
+};
+
+void PrintTo(const TSpokenCase& Case, std::ostream* Out) { *Out << Case.Control; }
+
+class SpokenControl : public SpokenCalculator, public ::testing::WithParamInterface<TSpokenCase> {};
+
+constexpr LONG Invisible = STATE_SYSTEM_INVISIBLE;
+constexpr LONG Focusable = STATE_SYSTEM_FOCUSABLE;
+constexpr LONG ReadOnly = STATE_SYSTEM_READONLY;
+constexpr LONG Unavailable = STATE_SYSTEM_UNAVAILABLE;
+
+TEST_P(SpokenControl, TellsItsNameRoleValueAndStates)
+{
+    const TSpokenCase& Case = GetParam();
+    const test::TSpoken Spoken = test::Speak(Item(Case.Id));
+    EXPECT_EQ(Spoken.Name, Case.Name);
+    EXPECT_EQ(Spoken.Role, Case.Role);
+    if (Case.Value) {
+        EXPECT_EQ(Spoken.Value, *Case.Value);
+    }
+    EXPECT_EQ(Spoken.State & Case.StatesOn, Case.StatesOn) << std::hex << Spoken.State;
+    EXPECT_EQ(Spoken.State & Case.StatesOff, 0) << std::hex << Spoken.State;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculator, SpokenControl,
+    ::testing::Values(TSpokenCase{"FirstOperand", IDC_EDITFIRSTOP, L"First operand", ROLE_SYSTEM_TEXT, L"0", Focusable,
+                                  Invisible | ReadOnly | Unavailable},
+                      TSpokenCase{"SecondOperand", IDC_EDITSECONDOP, L"Second operand", ROLE_SYSTEM_TEXT, L"0",
+                                  Focusable, Invisible | ReadOnly | Unavailable},
+                      TSpokenCase{"Operator", IDC_COMBOOPERATORS, L"Operator", ROLE_SYSTEM_COMBOBOX, L"Add", Focusable,
+                                  Invisible | Unavailable},
+                      TSpokenCase{"DoCalc", IDC_BUTTON1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON, std::nullopt, Focusable,
+                                  Invisible | Unavailable},
+                      TSpokenCase{"Result", IDC_EDITRESULT, L"Result", ROLE_SYSTEM_TEXT, L"", Focusable | ReadOnly,
+                                  Invisible | Unavailable},
+                      TSpokenCase{"Error", IDC_EDITERROR, L"Error", ROLE_SYSTEM_TEXT, L"", Invisible | ReadOnly,
+                                  Focusable},
+                      TSpokenCase{"OpenAnotherTriad", IDC_BUTTON2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON,
+                                  std::nullopt, Focusable, Invisible | Unavailable}),
+    [](const auto& Info) { return std::string(Info.param.Control); });
+
+TEST_F(SpokenCalculator, TellsWhichControlHasTheFocus)
+{
+    for (const int Focused : {IDC_EDITSECONDOP, IDC_COMBOOPERATORS, IDC_BUTTON1}) {
+        SetFocus(Item(Focused));
+        for (const int Id : {IDC_EDITFIRSTOP, IDC_EDITSECONDOP, IDC_COMBOOPERATORS, IDC_BUTTON1}) {
+            EXPECT_EQ((test::Speak(Item(Id)).State & STATE_SYSTEM_FOCUSED) != 0, Id == Focused)
+                << "control " << Id << " with the focus on " << Focused;
+        }
+    }
+}
+
+TEST_F(SpokenCalculator, AnnouncesTheErrorLineWhenAFailedCalculationShowsItAndTellsWhenItGoes)
+{
+    const HWND Error = Item(IDC_EDITERROR);
+    test::TWinEvents Heard;
+    View->SetFirstOperand(u"x");
+    test::Click(Item(IDC_BUTTON1));
+    test::PumpMessages();
+    EXPECT_TRUE(Heard.Saw(EVENT_OBJECT_SHOW, Error));
+    EXPECT_TRUE(Heard.Saw(EVENT_SYSTEM_ALERT, Error)) << "the alert a screen reader reads out";
+    const test::TSpoken Shown = test::Speak(Error);
+    EXPECT_EQ(Shown.State & STATE_SYSTEM_INVISIBLE, 0);
+    EXPECT_TRUE(Shown.Value.starts_with(L"Error: ")) << "it reads the message itself";
+
+    Heard.Clear();
+    View->SetFirstOperand(u"1");
+    test::Click(Item(IDC_BUTTON1));
+    test::PumpMessages();
+    EXPECT_TRUE(Heard.Saw(EVENT_OBJECT_HIDE, Error));
+    EXPECT_FALSE(Heard.Saw(EVENT_SYSTEM_ALERT, Error)) << "a calculation that works says nothing";
+    EXPECT_NE(test::Speak(Error).State & STATE_SYSTEM_INVISIBLE, 0);
+}
+
+} // namespace
+} // namespace quenby

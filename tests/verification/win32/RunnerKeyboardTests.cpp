@@ -1,0 +1,156 @@
+// The runner window for keyboard and screen-reader users, with real key input: where the focus
+// starts, Tab and Shift+Tab through every stop and out of the report box, a run started by Space
+// that gives the focus back, Esc in the report box, and what an accessibility client reads of
+// each control.
+#include "gui/win32/Application.h"
+#include "runtime/Utf.h"
+#include "tests/support/win32/AccessibleClient.h"
+#include "tests/support/win32/Controls.h"
+#include "tests/support/win32/UserInput.h"
+#include "verification/win32/GUITestRunner.h"
+#include "verification/win32/GUITestRunnerIds.h"
+
+#include <commctrl.h>
+
+#include <ostream>
+#include <string>
+
+namespace quenby {
+namespace {
+
+constexpr ULONGLONG RunTimeoutMs = 120000;
+
+// The runner over a program with failing tests, shown and in front, as a user starts it.
+class RunnerKeyboard : public ::testing::Test {
+protected:
+    RunnerKeyboard()
+    {
+        ShowWindow(Runner.Handle(), SW_SHOW);
+        SetForegroundWindow(Runner.Handle());
+        test::PumpMessages();
+    }
+
+    HWND Item(int Id) const { return test::Control(Runner.Handle(), Id); }
+    bool LooksDefault(int Id) const { return (GetWindowLongW(Item(Id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+    void TabTo(int Id)
+    {
+        for (int I = 0; I < 8 && GetFocus() != Item(Id); ++I) {
+            test::PressKey(VK_TAB);
+        }
+        ASSERT_EQ(GetFocus(), Item(Id));
+    }
+    // Pumps until the run is over; answers whether the focus was somewhere all along.
+    bool AwaitRunEnd()
+    {
+        bool FocusSomewhere = true;
+        const ULONGLONG Deadline = GetTickCount64() + RunTimeoutMs;
+        while (Runner.IsRunning() && GetTickCount64() < Deadline) {
+            FocusSomewhere = FocusSomewhere && GetFocus() != nullptr;
+            test::PumpMessages(20);
+        }
+        EXPECT_FALSE(Runner.IsRunning());
+        return FocusSomewhere;
+    }
+
+    TGUITestRunner Runner{FromUtf8(BROKEN_QUENBY_TESTS)};
+};
+
+TEST_F(RunnerKeyboard, StartsOnTheTreeAndTabVisitsEveryStopAndLeavesTheReportBothWays)
+{
+    ASSERT_EQ(GetForegroundWindow(), Runner.Handle()) << "the keys would go elsewhere";
+    EXPECT_EQ(GetFocus(), Item(IDC_TESTS));
+    for (const int Id : {IDC_RUN, IDC_RUNALL, IDC_REPORT, IDC_TESTS}) {
+        test::PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), Item(Id)) << "Tab onto " << Id;
+    }
+    for (const int Id : {IDC_REPORT, IDC_RUNALL, IDC_RUN, IDC_TESTS}) {
+        test::PressKey(VK_TAB, test::WithShift);
+        EXPECT_EQ(GetFocus(), Item(Id)) << "Shift+Tab onto " << Id;
+    }
+}
+
+TEST_F(RunnerKeyboard, ShowsTheDefaultButtonLookOnTheFocusedButtonOnly)
+{
+    TabTo(IDC_RUNALL);
+    EXPECT_TRUE(LooksDefault(IDC_RUNALL));
+    EXPECT_FALSE(LooksDefault(IDC_RUN));
+    test::PressKey(VK_TAB);
+    EXPECT_FALSE(LooksDefault(IDC_RUNALL)) << "with the focus in the report box";
+    test::ClickOn(Item(IDC_RUN));
+    test::ClickOn(Item(IDC_TESTS));
+    EXPECT_FALSE(LooksDefault(IDC_RUN)) << "with the focus in the tree";
+}
+
+TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
+{
+    TabTo(IDC_RUNALL);
+    test::PressKey(VK_SPACE);
+    EXPECT_TRUE(AwaitRunEnd()) << "the focus was on no control during the run";
+    EXPECT_EQ(Runner.Totals().Run, 9);
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
+    test::PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(IDC_REPORT)) << "Tab goes on from where the focus came back";
+}
+
+LRESULT CALLBACK CountCloses(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/, DWORD_PTR Count)
+{
+    if (Message == WM_CLOSE) {
+        ++*reinterpret_cast<int*>(Count);
+    }
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+TEST_F(RunnerKeyboard, EscapeInTheReportBoxClosesNothing)
+{
+    int Closes = 0;
+    SetWindowSubclass(Runner.Handle(), &CountCloses, 1, reinterpret_cast<DWORD_PTR>(&Closes));
+    TabTo(IDC_REPORT);
+    test::PressKey(VK_ESCAPE);
+    EXPECT_EQ(Closes, 0);
+    EXPECT_EQ(GetFocus(), Item(IDC_REPORT));
+    RemoveWindowSubclass(Runner.Handle(), &CountCloses, 1);
+}
+
+struct TSpokenCase {
+    const char* Control;
+    int Id;
+    const wchar_t* Name;
+    LONG Role;
+};
+
+void PrintTo(const TSpokenCase& Case, std::ostream* Out) { *Out << Case.Control; }
+
+class SpokenRunnerControl : public RunnerKeyboard, public ::testing::WithParamInterface<TSpokenCase> {};
+
+TEST_P(SpokenRunnerControl, TellsWhatItIs)
+{
+    const test::TSpoken Spoken = test::Speak(Item(GetParam().Id));
+    EXPECT_EQ(Spoken.Name, GetParam().Name);
+    EXPECT_EQ(Spoken.Role, GetParam().Role);
+    EXPECT_EQ(Spoken.State & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, SpokenRunnerControl,
+                         ::testing::Values(TSpokenCase{"Tests", IDC_TESTS, L"Tests", ROLE_SYSTEM_OUTLINE},
+                                           TSpokenCase{"Run", IDC_RUN, L"Run", ROLE_SYSTEM_PUSHBUTTON},
+                                           TSpokenCase{"RunAll", IDC_RUNALL, L"Run All", ROLE_SYSTEM_PUSHBUTTON},
+                                           TSpokenCase{"Progress", IDC_PROGRESS, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
+                                           TSpokenCase{"Counts", IDC_COUNTS, L"Counts", ROLE_SYSTEM_STATICTEXT},
+                                           TSpokenCase{"Report", IDC_REPORT, L"Failures", ROLE_SYSTEM_TEXT}),
+                         [](const auto& Info) { return std::string(Info.param.Control); });
+
+TEST_F(RunnerKeyboard, ReadsTheCountsAndTheReportAfterARunAndTheDisabledButtonsDuringIt)
+{
+    test::Click(Item(IDC_RUNALL));
+    ASSERT_TRUE(Runner.IsRunning());
+    EXPECT_NE(test::Speak(Item(IDC_RUN)).State & STATE_SYSTEM_UNAVAILABLE, 0);
+    AwaitRunEnd();
+    EXPECT_EQ(test::Speak(Item(IDC_RUN)).State & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_EQ(test::Speak(Item(IDC_COUNTS)).Value, WideText(ReadWindowText(Item(IDC_COUNTS))));
+    const std::wstring Report = test::Speak(Item(IDC_REPORT)).Value;
+    EXPECT_FALSE(Report.empty());
+    EXPECT_EQ(Report, WideText(ReadWindowText(Item(IDC_REPORT))));
+}
+
+} // namespace
+} // namespace quenby
