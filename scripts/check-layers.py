@@ -41,7 +41,7 @@ LAYERS = [
 # What the toolkits' adapters share in gui/ is held to the same: it names no toolkit either.
 CORE = ["runtime/*", "common/*", "calculator/*", "gui/*"]
 # The platform seams and the compiler's own demangler are the core's only other headers.
-CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h"}
+CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/ClassName.cpp": "cxxabi.h"}
 
 # The standard library's headers are lower-case names without a dot or a slash (<QString>,
 # <windows.h> and <gtest/gtest.h> are not).
