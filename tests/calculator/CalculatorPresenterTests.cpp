@@ -10,6 +10,7 @@
 #include "tests/support/FakeCalculatorView.h"
 #include "tests/support/FakeTriadWindows.h"
 #include "tests/support/LiveByClass.h"
+#include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(Presenter, CreatorHoldsAReferenceBesideTheView)
 {
-    EXPECT_EQ(FPresenter->RefCount(), 2);
+    EXPECT_EQ(RefCountOf(FPresenter), 2);
     EXPECT_EQ(FView.FPresenter, Ref<ICalculatorPresenter>(FPresenter));
     FPresenter = nullptr;
     EXPECT_EQ(LivePresenters(), 1);

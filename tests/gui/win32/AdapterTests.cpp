@@ -3,9 +3,9 @@
 // and TGUISelectableList over a drop-down COMBOBOX (pairs linked to entries by position, lookups
 // by key and by shown text, the selection held by the control).
 #include "tests/support/win32/Controls.h"
+#include "tests/support/win32/TestHandles.h"
 
 #include "gui/win32/EditIntf.h"
-#include "gui/win32/Handles.h"
 #include "gui/win32/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] HWND Get() const { return FControl; }
 
 private:
-    TWindowHandle FParent;
+    test::TWindowHandle FParent;
     HWND FControl;
 };
 
