@@ -34,8 +34,9 @@ LAYERS = [
     # A runner window draws the runner model with its toolkit and the view's program icon.
     ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/{toolkit}/*",
                           "gui/{toolkit}/*", "ui_*.h"]),
-    ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "verification/*", "verification/MockPack/*",
-                        "verification/MockObjects/*"]),
+    # The presenter suite reads the calculator's operators, which every presenter lists.
+    ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "calculator/CalculatorOperators.h", "verification/*",
+                        "verification/MockPack/*", "verification/MockObjects/*"]),
 ]
 
 # What the toolkits' adapters share in gui/ is held to the same: it names no toolkit either.
