@@ -2,11 +2,20 @@
 
 #include "runtime/FailureKinds.h"
 
+#include <utility>
+
 namespace quenby {
 
-const Ref<ISSKeyValue>& TKeyValueList::Add(const std::u16string& Key, const std::u16string& Value)
+void TKeyValueList::Add(const std::u16string& Key, const std::u16string& Value,
+                        const std::function<void(const std::u16string& Shown)>& AddEntry)
 {
-    return FPairs.emplace_back(TSSKeyValue::CreateNew(Key, Value));
+    Ref<ISSKeyValue> Pair = TSSKeyValue::CreateNew(Key, Value);
+    // Room first, so that nothing can fail once the control holds the entry.
+    if (FPairs.size() == FPairs.capacity()) {
+        FPairs.reserve(2 * FPairs.size() + 1);
+    }
+    AddEntry(Pair->GetValue());
+    FPairs.push_back(std::move(Pair));
 }
 
 void TKeyValueList::Clear() noexcept { FPairs.clear(); }

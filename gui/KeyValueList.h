@@ -6,6 +6,7 @@
 #include "common/CommonTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace quenby {
 
 class TKeyValueList {
 public:
-    // Makes the pair of the two texts and appends it; the pair is returned for its entry to show.
-    const Ref<ISSKeyValue>& Add(const std::u16string& Key, const std::u16string& Value);
+    // Makes the pair of the two texts and has AddEntry append the entry that shows its value;
+    // only then is the pair appended. An AddEntry that fails has added no entry, and the pairs
+    // stay as they were.
+    void Add(const std::u16string& Key, const std::u16string& Value,
+             const std::function<void(const std::u16string& Shown)>& AddEntry);
     void Clear() noexcept;
 
     // The stored pair at Index itself, not a copy; EArgumentOutOfRangeException when there is none.

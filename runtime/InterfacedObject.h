@@ -27,9 +27,6 @@ public:
     TInterfacedObject(const TInterfacedObject&) = delete;
     TInterfacedObject& operator=(const TInterfacedObject&) = delete;
 
-    // The references currently held; for tests and the leak report.
-    [[nodiscard]] int32_t RefCount() const noexcept { return FRefCount.load(std::memory_order_relaxed); }
-
 protected:
     TInterfacedObject() = default;
     virtual ~TInterfacedObject();

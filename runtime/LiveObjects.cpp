@@ -1,10 +1,8 @@
 #include "LiveObjects.h"
 
-#include <cxxabi.h>
+#include "ClassName.h"
 
-#include <cstdlib>
 #include <deque>
-#include <memory>
 
 namespace quenby {
 
@@ -17,14 +15,6 @@ std::deque<std::pair<const std::type_info*, TLiveObjects::TCounter>>& Counters()
     return All;
 }
 
-std::string Demangle(const char* Mangled)
-{
-    int Status = 0;
-    std::unique_ptr<char, decltype(&std::free)> Name(abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status),
-                                                     &std::free);
-    return Status == 0 && Name ? std::string(Name.get()) : std::string(Mangled);
-}
-
 } // namespace
 
 TLiveObjects::TCounter& TLiveObjects::CounterFor(const std::type_info& Type)
@@ -34,7 +24,7 @@ TLiveObjects::TCounter& TLiveObjects::CounterFor(const std::type_info& Type)
             return Counter;
         }
     }
-    Counters().emplace_back(&Type, TCounter{Demangle(Type.name()), 0});
+    Counters().emplace_back(&Type, TCounter{ClassName(Type), 0});
     return Counters().back().second;
 }
 

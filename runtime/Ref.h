@@ -95,12 +95,10 @@ public:
         return *this;
     }
 
-    ~Ref() { Reset(); }
-
-    void Reset() noexcept
+    ~Ref()
     {
-        if (I* Old = std::exchange(FRaw, nullptr)) {
-            Old->Release();
+        if (FRaw != nullptr) {
+            FRaw->Release();
         }
     }
 

@@ -12,10 +12,12 @@ cmake --build --preset default --target CoreBench
 
 # The calculation core: the fastest run by benchmark name, in nanoseconds per iteration.
 echo "Running the calculation core's benchmarks..."
+# One DoCalc per operator, in the operator list's order.
+calculations=$(build/default/bench/core/CoreBench --benchmark_list_tests=true --benchmark_filter='^DoCalc/' | tr '\n' ' ')
 # Repetitions of the benchmarks run interleaved in random order, so that the two sides of a ratio
 # meet the same neighbours.
 build/default/bench/core/CoreBench --benchmark_format=csv --benchmark_min_time=0.1 --benchmark_repetitions=30 \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null | awk -F, '
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null | awk -F, -v calculations="$calculations" '
     function ns(time, unit) {
         return unit == "us" ? time * 1000 : unit == "ms" ? time * 1000000 : unit == "s" ? time * 1e9 : time
     }
@@ -31,10 +33,11 @@ build/default/bench/core/CoreBench --benchmark_format=csv --benchmark_min_time=0
     END {
         # StrToInt and the quotient text handle 1024 inputs per iteration, their rivals the same.
         printf "%-36s %20s %12s %7s\n", "goal", "measured", "goal", "ratio"
-        split("Sum Diff Mul Div", ops, " ")
-        for (i = 1; i <= 4; ++i) {
-            t = fastest["DoCalc/" ops[i]]
-            printf "%-36s %17.0f ns %12s %7.3f  %s\n", "DoCalc " ops[i] " (one calculation)", t, "< 1000 ns", t / 1000,
+        count = split(calculations, operators, " ")
+        for (i = 1; i <= count; ++i) {
+            t = fastest[operators[i]]
+            sub("/", " ", operators[i])
+            printf "%-36s %17.0f ns %12s %7.3f  %s\n", operators[i] " (one calculation)", t, "< 1000 ns", t / 1000,
                    verdict(t < 1000)
         }
         s = fastest["StrToIntDecimal"]; f = fastest["FromCharsDecimal"]

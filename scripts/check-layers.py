@@ -39,8 +39,9 @@ LAYERS = [
     # A runner window draws the runner model with its toolkit and the view's program icon.
     ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
                           "verification/{toolkit}/*", "gui/{toolkit}/*", "ui_*.h"]),
-    ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "verification/*", "verification/MockPack/*",
-                        "verification/MockObjects/*"]),
+    # The presenter suite reads the calculator's operators, which every presenter lists.
+    ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "calculator/CalculatorOperators.h", "verification/*",
+                        "verification/MockPack/*", "verification/MockObjects/*"]),
 ]
 
 # What the toolkits share in gui/, the composition root and the runner model are held to the
@@ -48,7 +49,7 @@ LAYERS = [
 CORE = ["runtime/*", "common/*", "calculator/*", "gui/*", "gui/program/*", "verification/RunnerModel/*"]
 # The platform seams, the compiler's own demangler and the child run's test framework are the
 # core's only other headers.
-CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/LiveObjects.cpp": "cxxabi.h",
+CORE_SYSTEM_EXCEPTIONS = {"runtime/Platform*.cpp": "*", "runtime/ClassName.cpp": "cxxabi.h",
                           "verification/RunnerModel/Child*": "gtest/gtest.h"}
 
 # The standard library's headers are lower-case names without a dot or a slash (<QString>,

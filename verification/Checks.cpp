@@ -1,23 +1,11 @@
 #include "Checks.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <limits>
-#include <memory>
 #include <sstream>
 
 namespace quenby {
-
-std::string ClassName(const std::type_info& Type)
-{
-    int Status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> Name(abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status),
-                                                           &std::free);
-    return Status == 0 && Name ? std::string(Name.get()) : std::string(Type.name());
-}
 
 namespace {
 

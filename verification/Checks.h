@@ -3,6 +3,8 @@
 // (its class and message), which a runner counts as an error rather than a failed check.
 #pragma once
 
+#include "runtime/ClassName.h"
+
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -11,9 +13,6 @@
 #include <typeinfo>
 
 namespace quenby {
-
-// The readable name of a class, e.g. "quenby::EZeroDivide".
-[[nodiscard]] std::string ClassName(const std::type_info& Type);
 
 // For ASSERT_PRED_FORMAT3: passes when |Expected - Actual| <= Delta, at extended precision.
 testing::AssertionResult EqualsWithin(const char* ExpectedText, const char* ActualText, const char* DeltaText,

@@ -1,5 +1,6 @@
 #include "TestCalculatorPresenterIntfU.h"
 
+#include "calculator/CalculatorOperators.h"
 #include "common/CommonTypes.h"
 #include "runtime/FailureKinds.h"
 #include "verification/SuiteTest.h"
@@ -14,7 +15,7 @@ void TestICalculatorPresenter::SetUp()
 {
     FMockOperator = std::make_unique<TGUISelectableListMock>();
     FMockOperator->Expects(u"Clear");
-    FMockOperator->Expects(u"AddPair", 4);
+    FMockOperator->Expects(u"AddPair", static_cast<int32_t>(CalculatorOperators().size()));
     FMockOperator->Expects(u"SetValue");
 
     FMockError = std::make_unique<TGUIEditMock>();

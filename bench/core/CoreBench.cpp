@@ -1,8 +1,10 @@
 // The calculation core's speed: one DoCalc per operator over a fake view (no window, no log),
 // the whole-number conversion against std::from_chars, and the quotient text against
 // snprintf("%.2Lf"), each pair on the same inputs.
+#include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorPresenterU.h"
 #include "runtime/Conversions.h"
+#include "runtime/Utf.h"
 #include "tests/support/CallLog.h"
 #include "tests/support/FakeCalculatorService.h"
 #include "tests/support/FakeCalculatorView.h"
@@ -25,7 +27,7 @@ namespace {
 // The fastest of the repetitions: on a shared machine the other runs measure the neighbours too.
 double Fastest(const std::vector<double>& Runs) { return *std::min_element(Runs.begin(), Runs.end()); }
 
-void DoCalc(benchmark::State& State, const char16_t* Key)
+void DoCalc(benchmark::State& State, const std::u16string& Key)
 {
     TCallLog Log;
     Log.SetRecording(false);
@@ -45,10 +47,18 @@ void DoCalc(benchmark::State& State, const char16_t* Key)
     Presenter = nullptr;
     View.FPresenter = nullptr;
 }
-BENCHMARK_CAPTURE(DoCalc, Sum, u"+")->ComputeStatistics("min", Fastest);
-BENCHMARK_CAPTURE(DoCalc, Diff, u"-")->ComputeStatistics("min", Fastest);
-BENCHMARK_CAPTURE(DoCalc, Mul, u"*")->ComputeStatistics("min", Fastest);
-BENCHMARK_CAPTURE(DoCalc, Div, u"/")->ComputeStatistics("min", Fastest);
+
+// One DoCalc benchmark for each operator, named by what the list shows for it: DoCalc/Add, ...
+void RegisterDoCalcs()
+{
+    for (const TCalculatorOperator& Operator : CalculatorOperators()) {
+        benchmark::RegisterBenchmark(("DoCalc/" + ToUtf8(Operator.Shown)).c_str(), [Key = std::u16string(1,
+                                                                                                         Operator.Key)](
+                                                                                       benchmark::State& State) {
+            DoCalc(State, Key);
+        })->ComputeStatistics("min", Fastest);
+    }
+}
 
 constexpr std::size_t Inputs = 1024;
 
@@ -173,4 +183,14 @@ BENCHMARK(PrintfQuotient)->ComputeStatistics("min", Fastest);
 } // namespace
 } // namespace quenby
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    quenby::RegisterDoCalcs();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

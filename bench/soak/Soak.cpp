@@ -26,6 +26,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace quenby;
 
@@ -48,22 +50,34 @@ long ResidentKiB()
 double MiB(long KiB) { return static_cast<double>(KiB) / 1024.0; }
 
 struct TCalculation {
-    const char16_t* First;
-    const char* Operator;
-    const char16_t* Second;
+    std::u16string First;
+    QString Operator;
+    std::u16string Second;
 };
 
-// Successes of every operator and each kind of refusal, so every road through DoCalc runs.
-constexpr std::array<TCalculation, 8> Calculations = {{
-    {u"12", "Add", u"30"},
-    {u"-7", "Sub", u"2147483647"},
-    {u"$FFFF", "Mul", u"0x10001"},
-    {u"10", "Div", u"3"},
-    {u"1", "Div", u"0"},
-    {u"abc", "Add", u"1"},
-    {u" 5", "Mul", u"5 "},
-    {u"2147483648", "Sub", u""},
+// Operands every operator takes: decimals, a wrap-around, hexadecimal.
+constexpr std::array<std::pair<const char16_t*, const char16_t*>, 3> Operands = {{
+    {u"12", u"30"},
+    {u"-7", u"2147483647"},
+    {u"$FFFF", u"0x10001"},
 }};
+
+// Each operand pair with each operator the list shows, then each kind of refusal, so every road
+// through DoCalc runs.
+std::vector<TCalculation> Calculations(const QComboBox& Operators)
+{
+    std::vector<TCalculation> All;
+    for (const auto& [First, Second] : Operands) {
+        for (int Operator = 0; Operator < Operators.count(); ++Operator) {
+            All.push_back({First, Operators.itemText(Operator), Second});
+        }
+    }
+    All.push_back({u"1", QStringLiteral("Div"), u"0"});
+    All.push_back({u"abc", QStringLiteral("Add"), u"1"});
+    All.push_back({u" 5", QStringLiteral("Mul"), u"5 "});
+    All.push_back({u"2147483648", QStringLiteral("Sub"), u""});
+    return All;
+}
 
 bool Clicks(QWidget& Window, long Count)
 {
@@ -71,13 +85,14 @@ bool Clicks(QWidget& Window, long Count)
     auto* Second = test::Control<QLineEdit>(Window, "EditSecondOp");
     auto* Operators = test::Control<QComboBox>(Window, "ComboOperators");
     auto* DoCalc = test::Control<QPushButton>(Window, "Button1");
+    const std::vector<TCalculation> Rows = Calculations(*Operators);
     const int32_t LiveAtStart = TLiveObjects::Total();
     long Warm = 0;
     for (long I = 0; I < Count; ++I) {
-        const TCalculation& Calculation = Calculations[static_cast<std::size_t>(I) % Calculations.size()];
+        const TCalculation& Calculation = Rows[static_cast<std::size_t>(I) % Rows.size()];
         First->setText(ToQString(Calculation.First));
         Second->setText(ToQString(Calculation.Second));
-        Operators->setCurrentIndex(Operators->findText(QString::fromLatin1(Calculation.Operator)));
+        Operators->setCurrentIndex(Operators->findText(Calculation.Operator));
         DoCalc->click();
         if (I % 1000 == 0) {
             QCoreApplication::processEvents();

@@ -1,5 +1,8 @@
 // The floor Quenby's start-up is measured against: a bare Qt Widgets window with the same
-// controls at the same places, titled "Floor", and nothing behind them.
+// controls at the same places, titled "Floor", and nothing behind them; the list shows the
+// calculator's operators.
+#include "calculator/CalculatorOperators.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -28,7 +31,9 @@ int main(int argc, char** argv)
     Place(Window, new QLineEdit(QStringLiteral("0")), 16, 16, 65, 21);
     Place(Window, new QLineEdit(QStringLiteral("0")), 176, 16, 65, 21);
     auto* Operators = Place(Window, new QComboBox, 96, 16, 65, 21);
-    Operators->addItems({QStringLiteral("Add"), QStringLiteral("Sub"), QStringLiteral("Mul"), QStringLiteral("Div")});
+    for (const quenby::TCalculatorOperator& Operator : quenby::CalculatorOperators()) {
+        Operators->addItem(QString::fromUtf16(Operator.Shown.data(), static_cast<qsizetype>(Operator.Shown.size())));
+    }
     Place(Window, new QPushButton(QStringLiteral("Do Calc")), 16, 56, 65, 25);
     Place(Window, new QLineEdit, 261, 16, 65, 21)->setReadOnly(true);
     Place(Window, new QLineEdit, 96, 58, 230, 19)->setVisible(false);

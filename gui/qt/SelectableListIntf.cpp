@@ -1,6 +1,7 @@
 #include "SelectableListIntf.h"
 
 #include "gui/qt/QtText.h"
+#include "runtime/Exception.h"
 
 #include <QComboBox>
 
@@ -26,11 +27,17 @@ Ref<ISSKeyValue> TGUISelectableList::GetSelected() { return FKeysValues.At(FCust
 
 void TGUISelectableList::AddPair(const std::u16string& Key, const std::u16string& Value)
 {
-    const QString Shown = ToQString(FKeysValues.Add(Key, Value)->GetValue());
-    // A combo box selects its first entry when it gains one; adding never changes the selection.
-    const int Selected = FCustomList->currentIndex();
-    FCustomList->addItem(Shown);
-    FCustomList->setCurrentIndex(Selected);
+    FKeysValues.Add(Key, Value, [this](const std::u16string& Shown) {
+        // A combo box selects its first entry when it gains one; adding never changes the selection.
+        const int Selected = FCustomList->currentIndex();
+        const int Before = FCustomList->count();
+        FCustomList->addItem(ToQString(Shown));
+        FCustomList->setCurrentIndex(Selected);
+        // The combo box's model may refuse the row without a word.
+        if (FCustomList->count() != Before + 1) {
+            throw Exception(u"The list cannot take another entry");
+        }
+    });
 }
 
 void TGUISelectableList::Clear()

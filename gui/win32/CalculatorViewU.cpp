@@ -27,7 +27,8 @@ SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
     return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
-// The windows of this thread that take input now, but for Except.
+// Appends to the list Found points at the windows of this thread that take input now, but for
+// the list's first entry, the window about to be shown modally.
 BOOL CALLBACK CollectEnabled(HWND Window, LPARAM Found)
 {
     auto& Windows = *reinterpret_cast<std::vector<HWND>*>(Found);

@@ -15,21 +15,11 @@ namespace quenby {
 struct TGdiObjectDeleter {
     void operator()(HGDIOBJ Object) const noexcept { DeleteObject(Object); }
 };
-struct TIconDeleter {
-    void operator()(HICON Icon) const noexcept { DestroyIcon(Icon); }
-};
 struct THandleDeleter {
     void operator()(HANDLE Handle) const noexcept { CloseHandle(Handle); }
 };
-struct TWindowDeleter {
-    void operator()(HWND Window) const noexcept { DestroyWindow(Window); }
-};
 
 using TFont = std::unique_ptr<std::remove_pointer_t<HFONT>, TGdiObjectDeleter>;
-using TBrush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, TGdiObjectDeleter>;
-using TBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
-using TIcon = std::unique_ptr<std::remove_pointer_t<HICON>, TIconDeleter>;
 using THandle = std::unique_ptr<void, THandleDeleter>;
-using TWindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
 
 } // namespace quenby

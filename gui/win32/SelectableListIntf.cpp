@@ -22,12 +22,14 @@ Ref<ISSKeyValue> TGUISelectableList::GetSelected()
 
 void TGUISelectableList::AddPair(const std::u16string& Key, const std::u16string& Value)
 {
-    const std::wstring Shown = WideText(FKeysValues.Add(Key, Value)->GetValue());
-    // Appended at the end (the list does not sort); the selection stays as it is.
-    const LRESULT Added = SendMessageW(FCustomList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Shown.c_str()));
-    if (Added == CB_ERR || Added == CB_ERRSPACE) {
-        throw Exception(u"The list cannot take another entry");
-    }
+    FKeysValues.Add(Key, Value, [this](const std::u16string& Shown) {
+        const std::wstring Entry = WideText(Shown);
+        // Appended at the end (the list does not sort); the selection stays as it is.
+        const LRESULT Added = SendMessageW(FCustomList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Entry.c_str()));
+        if (Added == CB_ERR || Added == CB_ERRSPACE) {
+            throw Exception(u"The list cannot take another entry");
+        }
+    });
 }
 
 void TGUISelectableList::Clear()

@@ -1,20 +1,24 @@
 // The presenter over fakes: its construction protocol and starting state, each operator, each
 // failure message, the exact calls it makes, in order, across view, widgets and service, and the
 // life of a further triad's window.
+#include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorPresenterU.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/LiveObjects.h"
+#include "runtime/Utf.h"
 #include "tests/support/CallLog.h"
 #include "tests/support/FakeCalculatorService.h"
 #include "tests/support/FakeCalculatorView.h"
 #include "tests/support/FakeTriadWindows.h"
 #include "tests/support/LiveByClass.h"
+#include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quenby {
@@ -24,21 +28,20 @@ using TCalls = std::vector<std::string>;
 
 int32_t LivePresenters() { return TLiveObjects::Live(typeid(TCalculatorPresenter)); }
 
-// What a new presenter calls while it is made over a view.
-const TCalls InitViewCalls{"View.SetPresenter(presenter)",
-                           "View.SetFirstOperand(0)",
-                           "View.SetSecondOperand(0)",
-                           "View.GetOperator",
-                           "List.Clear",
-                           "List.AddPair(+, Add)",
-                           "List.AddPair(-, Sub)",
-                           "List.AddPair(*, Mul)",
-                           "List.AddPair(/, Div)",
-                           "List.SetValue(+)",
-                           "View.SetCalcResultReadOnly(true)",
-                           "View.Error",
-                           "Edit.SetReadOnly(true)",
-                           "Edit.SetVisible(false)"};
+// What a new presenter calls while it is made over a view: a pair for each of the operators,
+// whose list StartsTheViewInItsInitialState checks.
+TCalls InitViewCalls()
+{
+    TCalls Calls{"View.SetPresenter(presenter)", "View.SetFirstOperand(0)", "View.SetSecondOperand(0)",
+                 "View.GetOperator", "List.Clear"};
+    for (const TCalculatorOperator& Operator : CalculatorOperators()) {
+        Calls.push_back("List.AddPair(" + ToUtf8(std::u16string(1, Operator.Key)) + ", " + ToUtf8(Operator.Shown) +
+                        ")");
+    }
+    Calls.insert(Calls.end(), {"List.SetValue(+)", "View.SetCalcResultReadOnly(true)", "View.Error",
+                               "Edit.SetReadOnly(true)", "Edit.SetVisible(false)"});
+    return Calls;
+}
 
 class Presenter : public ::testing::Test {
 protected:
@@ -77,7 +80,7 @@ protected:
 
 TEST_F(Presenter, CreatorHoldsAReferenceBesideTheView)
 {
-    EXPECT_EQ(FPresenter->RefCount(), 2);
+    EXPECT_EQ(RefCountOf(FPresenter), 2);
     EXPECT_EQ(FView.FPresenter, Ref<ICalculatorPresenter>(FPresenter));
     FPresenter = nullptr;
     EXPECT_EQ(LivePresenters(), 1);
@@ -92,15 +95,16 @@ TEST_F(Presenter, CreatorHoldsAReferenceBesideTheView)
 
 TEST_F(Presenter, StartsTheViewInItsInitialState)
 {
-    EXPECT_EQ(FLog.Calls(), InitViewCalls);
+    EXPECT_EQ(FLog.Calls(), InitViewCalls());
     EXPECT_EQ(FView.FFirstOperand, u"0");
     EXPECT_EQ(FView.FSecondOperand, u"0");
-    ASSERT_EQ(FView.FOperators.FPairs.size(), 4U);
-    const char16_t* const Keys[] = {u"+", u"-", u"*", u"/"};
-    const char16_t* const Values[] = {u"Add", u"Sub", u"Mul", u"Div"};
-    for (std::size_t I = 0; I < 4; ++I) {
-        EXPECT_EQ(FView.FOperators.FPairs[I]->GetKey(), Keys[I]);
-        EXPECT_EQ(FView.FOperators.FPairs[I]->GetValue(), Values[I]);
+    // The calculator's operators, key and shown text, in the list's order.
+    const std::vector<std::pair<std::u16string, std::u16string>> Offered{
+        {u"+", u"Add"}, {u"-", u"Sub"}, {u"*", u"Mul"}, {u"/", u"Div"}};
+    ASSERT_EQ(FView.FOperators.FPairs.size(), Offered.size());
+    for (std::size_t I = 0; I < Offered.size(); ++I) {
+        EXPECT_EQ(FView.FOperators.FPairs[I]->GetKey(), Offered[I].first);
+        EXPECT_EQ(FView.FOperators.FPairs[I]->GetValue(), Offered[I].second);
     }
     EXPECT_EQ(FView.FOperators.FSelected, 0);
     EXPECT_TRUE(FView.FCalcResultReadOnly);
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      u"0",
                      {"View.FirstOperand", "View.SecondOperand", "Service.DoDiv(10, 0)"},
                      u"Div by 0"},
-        TFailureCase{"UnknownOperatorBeforeBadOperands", u"abc", u"%", u"def", {}, u"Not valid operator"},
+        TFailureCase{"UnknownOperatorBeforeBadOperands", u"abc", u"?", u"def", {}, u"Not valid operator"},
         TFailureCase{"EmptyKey", u"1", u"", u"2", {}, u"Not valid operator"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -283,7 +287,8 @@ TEST_F(AnotherTriad, MakesInitialisesShowsAndFreesItsWindow)
     FLog.Clear();
     FView.FPresenter->OpenAnotherTriad();
     TCalls Expected{"Window.Create"};
-    Expected.insert(Expected.end(), InitViewCalls.begin(), InitViewCalls.end());
+    const TCalls Initialised = InitViewCalls();
+    Expected.insert(Expected.end(), Initialised.begin(), Initialised.end());
     Expected.insert(Expected.end(), {"View.ShowModal", "Window.Destroy"});
     EXPECT_EQ(FWindowLog.Calls(), Expected);
     EXPECT_EQ(FLog.Calls(), TCalls{});

@@ -8,6 +8,7 @@
 #include "FuzzInput.h"
 #include "IntegerReference.h"
 #include "QuotientReference.h"
+#include "calculator/CalculatorOperators.h"
 #include "gui/qt/QtText.h"
 
 #include "tests/support/qt/RealTriad.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,11 +71,13 @@ TOutcome Expected(const std::u16string& FirstText, char16_t Operator, const std:
         return {Wrapped(A - B), {}};
     case u'*':
         return {Wrapped(A * B), {}};
-    default:
+    case u'/':
         if (B == 0) {
             return {std::nullopt, u"Error: Div by 0"};
         }
         return {reference::QuotientText(*First, *Second, Separator), {}};
+    default:
+        Fail("an operator the reference does not know");
     }
 }
 
@@ -98,15 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
     if (Size < 2) {
         return 0;
     }
-    constexpr std::array<char16_t, 4> Keys = {u'+', u'-', u'*', u'/'};
-    const char16_t Operator = Keys[Data[0] & 3U];
+    // Bits 0, 1 and 3 up pick the operator, bit 2 the separator.
+    const std::size_t Index = ((Data[0] >> 3U) * 4U + (Data[0] & 3U)) % CalculatorOperators().size();
+    const char16_t Operator = CalculatorOperators()[Index].Key;
     const char16_t Separator = (Data[0] & 4U) != 0 ? u',' : u'.';
     const std::size_t FirstSize = std::min<std::size_t>(Data[1], Size - 2);
     const std::u16string FirstText = fuzz::DecodeText(Data + 2, FirstSize);
     const std::u16string SecondText = fuzz::DecodeText(Data + 2 + FirstSize, Size - 2 - FirstSize);
 
     FormatSettings().DecimalSeparator = Separator;
-    Triad->Operators->setCurrentIndex(static_cast<int>(Data[0] & 3U));
+    Triad->Operators->setCurrentIndex(static_cast<int>(Index));
     const QString ResultBefore = Triad->Result->text();
     Triad->Calculate(FirstText, SecondText);
 

@@ -5,6 +5,7 @@
 #include "runtime/LiveObjects.h"
 #include "runtime/NoRefCountObject.h"
 #include "runtime/Ref.h"
+#include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,11 @@ public:
     }
 
 private:
-    int32_t Answer() override { return RefCount(); }
+    int32_t Answer() override
+    {
+        AddRef();
+        return Release();
+    }
 };
 
 class TUncounted final : public TNoRefCount<IProbe> {
@@ -91,13 +96,13 @@ int32_t Live()
 TEST(Lifetime, DestroyedWithTheLastReference)
 {
     Ref<TProbe> Probe = Make<TProbe>();
-    EXPECT_EQ(Probe->RefCount(), 1);
+    EXPECT_EQ(RefCountOf(Probe), 1);
     EXPECT_EQ(Live<TProbe>(), 1);
     {
         const Ref<IProbe> Copy = Probe;
-        EXPECT_EQ(Probe->RefCount(), 2);
+        EXPECT_EQ(RefCountOf(Probe), 2);
     }
-    EXPECT_EQ(Probe->RefCount(), 1);
+    EXPECT_EQ(RefCountOf(Probe), 1);
     const Ref<IProbe> Moved = std::move(Probe);
     // cppcheck-suppress accessMoved
     EXPECT_EQ(Probe, nullptr); // NOLINT(bugprone-use-after-move): a moved-from Ref is empty
@@ -126,7 +131,7 @@ TEST(Lifetime, ConstructorMayHandOutAReference)
     Ref<IProbe> Holder;
     Ref<TSelfHanding> Created = Make<TSelfHanding>(Holder, false);
     // The creator's reference and the one the constructor handed out, nothing else.
-    EXPECT_EQ(Created->RefCount(), 2);
+    EXPECT_EQ(RefCountOf(Created), 2);
     Created = nullptr;
     EXPECT_EQ(Live<TSelfHanding>(), 1);
     EXPECT_EQ(Holder->Answer(), 1);
@@ -188,14 +193,14 @@ TEST(Query, AnswersForTheNamedContractsAndIInterface)
     void* Raw = nullptr;
     ASSERT_EQ(Probe->QueryInterface(IOther::IID, &Raw), HResult::Ok);
     EXPECT_EQ(Raw, static_cast<IOther*>(Probe.Get()));
-    EXPECT_EQ(Probe->RefCount(), 2);
+    EXPECT_EQ(RefCountOf(Probe), 2);
     static_cast<IOther*>(Raw)->Release();
 
     EXPECT_EQ(Query<IProbe>(Probe)->Answer(), 42);
     EXPECT_EQ(Query<IOther>(Probe)->Other(), 7);
     // IInterface names the object: the same pointer whichever contract asks.
     EXPECT_EQ(Query<IInterface>(Query<IProbe>(Probe)), Query<IInterface>(Query<IOther>(Probe)));
-    EXPECT_EQ(Probe->RefCount(), 1);
+    EXPECT_EQ(RefCountOf(Probe), 1);
 }
 
 TEST(Query, RefusesUnnamedContractsAndUnnamedBases)
@@ -204,13 +209,13 @@ TEST(Query, RefusesUnnamedContractsAndUnnamedBases)
     void* Raw = &Raw;
     EXPECT_EQ(Probe->QueryInterface(IDerivedProbe::IID, &Raw), HResult::NoInterface);
     EXPECT_EQ(Raw, nullptr);
-    EXPECT_EQ(Probe->RefCount(), 1);
+    EXPECT_EQ(RefCountOf(Probe), 1);
 
     const Ref<TDerivedProbe> Derived = Make<TDerivedProbe>();
     EXPECT_NE(TryQuery<IDerivedProbe>(Derived), nullptr);
     EXPECT_EQ(TryQuery<IProbe>(Derived), nullptr);
     EXPECT_NE(TryQuery<IInterface>(Derived), nullptr);
-    EXPECT_EQ(Derived->RefCount(), 1);
+    EXPECT_EQ(RefCountOf(Derived), 1);
 }
 
 TEST(Query, LoudFormRaisesQuietFormGivesEmpty)

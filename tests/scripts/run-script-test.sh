@@ -21,7 +21,11 @@ echo "$output"
 ((status == 0)) || fail "run.sh QuenbyTestsConsole exited with $status"
 expect_lines "$output" "run.sh: building QuenbyTestsConsole
 run.sh: starting build/default/verification/QuenbyTestsConsole"
-grep -q -F '[  PASSED  ] 9 tests.' <<<"$output" || fail "the verification program did not run"
+# Every test the program says it runs passes, however many it registers.
+planned=$(sed -n -E 's/^\[==========\] Running ([0-9]+) tests? from .*/\1/p' <<<"$output")
+if ((${planned:-0} == 0)) || ! grep -q -E "^\[  PASSED  \] $planned tests?\.\$" <<<"$output"; then
+    fail "the verification program did not run its tests"
+fi
 [[ $(head -n 2 <<<"$output") == "run.sh: "*$'\n'"run.sh: "* ]] || fail "run.sh printed more than its own lines"
 
 # Quenby runs until its window is closed: the offscreen platform shows it nowhere, and it is

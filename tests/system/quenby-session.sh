@@ -242,8 +242,9 @@ debugger)
     start under_gdb "$quenby"
     wait_for_window
     expect_red "$window" none
-    # 10 Div 0: first operand, Tab, second operand, Tab, the list down to Div, Tab, Do Calc.
-    "$probe" keys "$window" End BackSpace 1 0 Tab End BackSpace 0 Tab Down Down Down Tab space
+    # 10 Div 0: first operand, Tab, second operand, Tab, Div typed into the list by its first
+    # letter, Tab, Do Calc.
+    "$probe" keys "$window" End BackSpace 1 0 Tab End BackSpace 0 Tab d Tab space
     expect_red "$window"
     # On past the result and the error line, now shown, to "Open Another MVP Triad".
     "$probe" keys "$window" Tab Tab Tab space
@@ -261,7 +262,7 @@ debugger)
     sleep 0.3
     shown "$window" || fail "the main window closed under a modal window"
     # 7 Sub 2 in the nested window, then closing it and the main window, in that order.
-    "$probe" keys "$second" End BackSpace 7 Tab End BackSpace 2 Tab Down Tab space
+    "$probe" keys "$second" End BackSpace 7 Tab End BackSpace 2 Tab s Tab space
     "$probe" close "$second"
     wait_until_gone "$second"
     shown "$window" || fail "the main window closed with the nested one"

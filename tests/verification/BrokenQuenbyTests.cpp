@@ -1,9 +1,9 @@
 // The verification program over a service broken on purpose: its sum is off by one and its
 // product raises. Only the runners' tests start it, to see failures and errors reported.
 #include "calculator/CalculatorPresenterU.h"
-#include "calculator/CalculatorServiceU.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/InterfacedObject.h"
+#include "tests/support/ForwardingCalculatorService.h"
 #include "verification/Runner.h"
 #include "verification/TestCalculatorPresenterIntfU.h"
 #include "verification/TestCalculatorServiceIntfU.h"
@@ -12,13 +12,9 @@ namespace {
 
 using namespace quenby;
 
-class TBrokenService final : public TInterfaced<ICalculatorService> {
-    int32_t DoSum(int32_t a, int32_t b) override { return FReal->DoSum(a, b) + 1; }
-    int32_t DoDiff(int32_t a, int32_t b) override { return FReal->DoDiff(a, b); }
+class TBrokenService final : public TForwardingCalculatorService<TInterfaced<ICalculatorService>> {
+    int32_t DoSum(int32_t a, int32_t b) override { return TForwardingCalculatorService::DoSum(a, b) + 1; }
     int32_t DoMul(int32_t, int32_t) override { throw EConvertError(u"broken on purpose"); }
-    long double DoDiv(long double a, long double b) override { return FReal->DoDiv(a, b); }
-
-    const Ref<ICalculatorService> FReal = Make<TCalculatorService>();
 };
 
 } // namespace

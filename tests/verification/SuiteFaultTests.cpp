@@ -6,6 +6,7 @@
 #include "runtime/Conversions.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/InterfacedObject.h"
+#include "tests/support/ForwardingCalculatorService.h"
 #include "verification/SuiteTest.h"
 #include "verification/TestCalculatorPresenterIntfU.h"
 #include "verification/TestCalculatorServiceIntfU.h"
@@ -270,7 +271,7 @@ public:
 };
 
 // The real arithmetic but for one flaw; counts its divisions.
-class TFlawedService final : public TInterfaced<ICalculatorService> {
+class TFlawedService final : public TForwardingCalculatorService<TInterfaced<ICalculatorService>> {
 public:
     TFlawedService(TServiceFlaw Flaw, int* Divisions) : FFlaw(Flaw), FDivisions(Divisions) {}
 
@@ -280,13 +281,13 @@ private:
         if (FFlaw == TServiceFlaw::SumRaises) {
             throw EConvertError(u"no sums today");
         }
-        return FReal->DoSum(a, b);
+        return TForwardingCalculatorService::DoSum(a, b);
     }
     int32_t DoDiff(int32_t a, int32_t b) override
     {
-        return FFlaw == TServiceFlaw::DiffReversed ? FReal->DoDiff(b, a) : FReal->DoDiff(a, b);
+        return FFlaw == TServiceFlaw::DiffReversed ? TForwardingCalculatorService::DoDiff(b, a)
+                                                   : TForwardingCalculatorService::DoDiff(a, b);
     }
-    int32_t DoMul(int32_t a, int32_t b) override { return FReal->DoMul(a, b); }
     long double DoDiv(long double a, long double b) override
     {
         ++*FDivisions;
@@ -302,10 +303,9 @@ private:
                 break;
             }
         }
-        return FReal->DoDiv(a, b);
+        return TForwardingCalculatorService::DoDiv(a, b);
     }
 
-    const Ref<ICalculatorService> FReal = Make<TCalculatorService>();
     const TServiceFlaw FFlaw;
     int* const FDivisions;
 };

@@ -1,9 +1,11 @@
 // TGUISelectableList over a real QComboBox: pairs linked to entries by position, lookups by key
-// and by shown text, the selection held by the control, and pairs that outlive Clear.
+// and by shown text, the selection held by the control, pairs that outlive Clear, and an entry
+// the control refuses.
 #include "gui/qt/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 
 #include <QComboBox>
+#include <QStringListModel>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,41 @@ TEST(SelectableListOverFilledControl, LinksPairsToEntriesByPosition)
         Combo.setCurrentIndex(Index);
         EXPECT_THROW((void)List->GetSelected(), EArgumentOutOfRangeException) << Index;
     }
+}
+
+// A list model that can be told to refuse new rows, as a model with a limit would.
+class TRefusingModel final : public QStringListModel {
+public:
+    bool insertRows(int Row, int Count, const QModelIndex& Parent) override
+    {
+        return !FRefusing && QStringListModel::insertRows(Row, Count, Parent);
+    }
+
+    bool FRefusing = false;
+};
+
+TEST(SelectableListOverRefusingControl, RaisesAndKeepsPairsAndEntriesInStep)
+{
+    TRefusingModel Model;
+    QComboBox Combo;
+    Combo.setModel(&Model);
+    const Ref<IGUISelectableList> List = Make<TGUISelectableList>(&Combo);
+    List->AddPair(u"+", u"Add");
+    Model.FRefusing = true;
+    try {
+        List->AddPair(u"-", u"Sub");
+        ADD_FAILURE() << "a refused entry raises";
+    } catch (const Exception& Failure) {
+        EXPECT_EQ(Failure.Message(), u"The list cannot take another entry");
+    }
+    Model.FRefusing = false;
+    List->AddPair(u"*", u"Mul");
+    ASSERT_EQ(Combo.count(), 2);
+    List->SetValue(u"*");
+    EXPECT_EQ(Combo.currentIndex(), 1);
+    EXPECT_EQ(List->GetText(), u"Mul");
+    List->SetValue(u"-");
+    EXPECT_EQ(Combo.currentIndex(), -1) << "the refused pair was not kept";
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // The two widget adapters over real Win32 controls: TGUIEdit over an EDIT control (text in and
 // out with every code unit, the number readers and their messages, read-only and visibility)
 // and TGUISelectableList over a drop-down COMBOBOX (pairs linked to entries by position, lookups
-// by key and by shown text, the selection held by the control).
+// by key and by shown text, the selection held by the control, an entry the control refuses).
 #include "tests/support/win32/Controls.h"
+#include "tests/support/win32/TestHandles.h"
 
 #include "gui/win32/EditIntf.h"
-#include "gui/win32/Handles.h"
 #include "gui/win32/SelectableListIntf.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
+
+#include <commctrl.h>
 
 #include <string>
 
@@ -27,7 +29,7 @@ public:
     [[nodiscard]] HWND Get() const { return FControl; }
 
 private:
-    TWindowHandle FParent;
+    test::TWindowHandle FParent;
     HWND FControl;
 };
 
@@ -212,6 +214,39 @@ TEST(SelectableListOverFilledControl, LinksPairsToEntriesByPosition)
     SendMessageW(Combo.Get(), CB_SETCURSEL, 2, 0);
     EXPECT_THROW((void)List->GetSelected(), EArgumentOutOfRangeException);
 }
+
+// Answers every CB_ADDSTRING with the refusal it was given (RefData), as a full list does.
+LRESULT CALLBACK RefuseEntries(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/,
+                               DWORD_PTR Refusal)
+{
+    return Message == CB_ADDSTRING ? static_cast<LRESULT>(Refusal) : DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+class SelectableListOverRefusingControl : public SelectableListAdapter,
+                                          public ::testing::WithParamInterface<LRESULT> {};
+
+TEST_P(SelectableListOverRefusingControl, RaisesAndKeepsPairsAndEntriesInStep)
+{
+    List->AddPair(u"+", u"Add");
+    ASSERT_NE(SetWindowSubclass(Combo.Get(), &RefuseEntries, 1, static_cast<DWORD_PTR>(GetParam())), FALSE);
+    try {
+        List->AddPair(u"-", u"Sub");
+        ADD_FAILURE() << "a refused entry raises";
+    } catch (const Exception& Failure) {
+        EXPECT_EQ(Failure.Message(), u"The list cannot take another entry");
+    }
+    RemoveWindowSubclass(Combo.Get(), &RefuseEntries, 1);
+    List->AddPair(u"*", u"Mul");
+    ASSERT_EQ(SendMessageW(Combo.Get(), CB_GETCOUNT, 0, 0), 2);
+    List->SetValue(u"*");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(test::Text(Combo.Get()), u"Mul");
+    List->SetValue(u"-");
+    ExpectNothingSelected();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SelectableListOverRefusingControl, ::testing::Values(CB_ERR, CB_ERRSPACE),
+                         [](const auto& Info) { return std::string(Info.param == CB_ERR ? "Err" : "ErrSpace"); });
 
 } // namespace
 } // namespace quenby

@@ -2,10 +2,10 @@
 // runs and destroys, the icon every window shows, the error box for failures escaping a
 // handler, and the leak report of the end of the program.
 #include "tests/support/win32/Controls.h"
+#include "tests/support/win32/TestHandles.h"
 
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewU.h"
-#include "gui/win32/Handles.h"
 #include "gui/win32/LeakReport.h"
 #include "runtime/Exception.h"
 #include "runtime/Utf.h"
@@ -76,8 +76,8 @@ std::vector<std::uint8_t> PixelsOf(HICON Icon)
     if (GetIconInfo(Icon, &Info) == FALSE) {
         return {};
     }
-    const TBitmap Colour(Info.hbmColor);
-    const TBitmap Mask(Info.hbmMask);
+    const test::TBitmap Colour(Info.hbmColor);
+    const test::TBitmap Mask(Info.hbmMask);
     BITMAPINFO Format{};
     Format.bmiHeader.biSize = sizeof Format.bmiHeader;
     Format.bmiHeader.biWidth = 32;

@@ -3,6 +3,7 @@
 // (BM_CLICK) and the boxes read back (WM_GETTEXT), over the real presenter and service.
 #include "tests/support/win32/Controls.h"
 
+#include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/win32/CalculatorViewU.h"
@@ -44,7 +45,8 @@ TEST_F(CalculationByHand, StartsWithZerosAddAndNoErrorLine)
     EXPECT_EQ(test::Text(Item(IDC_EDITFIRSTOP)), u"0");
     EXPECT_EQ(test::Text(Item(IDC_EDITSECONDOP)), u"0");
     EXPECT_EQ(test::Text(Item(IDC_COMBOOPERATORS)), u"Add");
-    EXPECT_EQ(SendMessageW(Item(IDC_COMBOOPERATORS), CB_GETCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(Item(IDC_COMBOOPERATORS), CB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(CalculatorOperators().size()));
     EXPECT_FALSE(test::Shown(Item(IDC_EDITERROR)));
     EXPECT_NE(GetWindowLongW(Item(IDC_EDITRESULT), GWL_STYLE) & ES_READONLY, 0);
     EXPECT_NE(GetWindowLongW(Item(IDC_EDITERROR), GWL_STYLE) & ES_READONLY, 0);

@@ -99,10 +99,14 @@ bool WaitUntil(const std::function<bool()>& Condition)
 constexpr int EditFirstOp = 101, EditSecondOp = 102, ComboOperators = 103, Button1 = 104, EditResult = 106,
               EditError = 107, Button2 = 108;
 
-void Calculate(HWND Window, const wchar_t* First, int Operator, const wchar_t* Second)
+// Operator is the text the list shows for it, as a user picks it.
+void Calculate(HWND Window, const wchar_t* First, const wchar_t* Operator, const wchar_t* Second)
 {
     SetText(GetDlgItem(Window, EditFirstOp), First);
-    SendMessageW(GetDlgItem(Window, ComboOperators), CB_SETCURSEL, static_cast<WPARAM>(Operator), 0);
+    const HWND Operators = GetDlgItem(Window, ComboOperators);
+    const LRESULT Entry =
+        SendMessageW(Operators, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Operator));
+    SendMessageW(Operators, CB_SETCURSEL, static_cast<WPARAM>(Entry), 0);
     SetText(GetDlgItem(Window, EditSecondOp), Second);
     SendMessageW(GetDlgItem(Window, Button1), BM_CLICK, 0, 0);
 }
@@ -131,9 +135,9 @@ void Session(DWORD Process)
           "it starts with 0 and Add");
     Check(IsWindowVisible(GetDlgItem(Main, EditError)) == FALSE, "and no error line");
 
-    Calculate(Main, L"10", 3, L"3");
+    Calculate(Main, L"10", L"Div", L"3");
     Check(TextOf(GetDlgItem(Main, EditResult)) == L"3.33", "10 Div 3 shows 3.33");
-    Calculate(Main, L"10", 3, L"0");
+    Calculate(Main, L"10", L"Div", L"0");
     Check(IsWindowVisible(GetDlgItem(Main, EditError)) != FALSE &&
               TextOf(GetDlgItem(Main, EditError)) == L"Error: Div by 0",
           "10 Div 0 shows the error line");
@@ -146,7 +150,7 @@ void Session(DWORD Process)
     if (Nested != nullptr) {
         Check(TextOf(Nested) == L"Quenby", "titled Quenby");
         Check(IsWindowEnabled(Main) == FALSE, "the main window takes no input meanwhile");
-        Calculate(Nested, L"2", 0, L"3");
+        Calculate(Nested, L"2", L"Add", L"3");
         Check(TextOf(GetDlgItem(Nested, EditResult)) == L"5", "the nested triad calculates");
         Check(TextOf(GetDlgItem(Main, EditResult)) == L"3.33", "on its own");
         PostMessageW(Nested, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,17 @@ QStringList RegisteredTree()
 
 const int Registered = static_cast<int>(test::RegisteredTestCount());
 const int ServiceTests = static_cast<int>(TestICalculatorServiceTests.size());
+
+// The position of a test in the service suite, where the broken build breaks two.
+int ServicePosition(std::string_view Test)
+{
+    const auto* Found = std::find_if(TestICalculatorServiceTests.begin(), TestICalculatorServiceTests.end(),
+                                     [Test](const auto& Method) { return Method.Name == Test; });
+    EXPECT_NE(Found, TestICalculatorServiceTests.end()) << Test;
+    return static_cast<int>(Found - TestICalculatorServiceTests.begin());
+}
+const int BrokenSum = ServicePosition("TestDoSum");
+const int BrokenMul = ServicePosition("TestDoMul");
 
 class GUIRunner : public testing::Test {
 protected:
@@ -205,8 +218,8 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
     ExpectTotals(Runner, Registered, Registered - 2, 1, 1);
     EXPECT_EQ(QColor(Qt::red), ProgressColour(Runner));
     const QStringList Results = Tree(Runner, 1);
-    EXPECT_EQ(QStringLiteral("failed"), Results[0]);
-    EXPECT_EQ(QStringLiteral("error"), Results[2]);
+    EXPECT_EQ(QStringLiteral("failed"), Results[BrokenSum]);
+    EXPECT_EQ(QStringLiteral("error"), Results[BrokenMul]);
     const QString Text = Report(Runner);
     EXPECT_TRUE(Text.contains(QStringLiteral("TestICalculatorService.TestDoSum: failed\n"))) << Text.toStdString();
     EXPECT_TRUE(Text.contains(QStringLiteral("TestICalculatorService.TestDoMul: error\n"
@@ -215,8 +228,8 @@ TEST_F(GUIRunner, FailuresAndErrorsTurnTheProgressRedAndAreReported)
 
     // Without the two broken tests the next run is green again.
     QTreeWidgetItem* Service = test::Control<QTreeWidget>(Runner, "Tests")->topLevelItem(0);
-    Service->child(0)->setCheckState(0, Qt::Unchecked);
-    Service->child(2)->setCheckState(0, Qt::Unchecked);
+    Service->child(BrokenSum)->setCheckState(0, Qt::Unchecked);
+    Service->child(BrokenMul)->setCheckState(0, Qt::Unchecked);
     Click(Runner, "Run");
     ExpectTotals(Runner, Registered - 2, Registered - 2, 0, 0);
     EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));

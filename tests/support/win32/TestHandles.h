@@ -1,0 +1,21 @@
+// The handles only the tests own, in the manner of gui/win32/Handles.h: a scratch window that
+// hosts a control, the bitmaps GetIconInfo hands out.
+#pragma once
+
+#include "gui/win32/Handles.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace quenby::test {
+
+struct TWindowDeleter {
+    void operator()(HWND Window) const noexcept { DestroyWindow(Window); }
+};
+
+using TWindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
+using TBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
+
+} // namespace quenby::test
