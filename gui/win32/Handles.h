@@ -20,6 +20,7 @@ struct THandleDeleter {
 };
 
 using TFont = std::unique_ptr<std::remove_pointer_t<HFONT>, TGdiObjectDeleter>;
+using TBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
 using THandle = std::unique_ptr<void, THandleDeleter>;
 
 } // namespace quenby

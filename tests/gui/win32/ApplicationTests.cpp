@@ -76,8 +76,8 @@ std::vector<std::uint8_t> PixelsOf(HICON Icon)
     if (GetIconInfo(Icon, &Info) == FALSE) {
         return {};
     }
-    const test::TBitmap Colour(Info.hbmColor);
-    const test::TBitmap Mask(Info.hbmMask);
+    const TBitmap Colour(Info.hbmColor);
+    const TBitmap Mask(Info.hbmMask);
     BITMAPINFO Format{};
     Format.bmiHeader.biSize = sizeof Format.bmiHeader;
     Format.bmiHeader.biWidth = 32;

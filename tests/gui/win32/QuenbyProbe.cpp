@@ -246,7 +246,7 @@ void Reader(DWORD Process)
                                                WINEVENT_OUTOFCONTEXT);
     Check(Hook != nullptr, "the probe listens to the program's events");
     const HWND Error = GetDlgItem(Main, EditError);
-    Calculate(Main, L"10", 3, L"0");
+    Calculate(Main, L"10", L"Div", L"0");
     for (int Try = 0; Try < 200 && Alerted != Error; ++Try) {
         MSG Message{};
         while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {

@@ -1,5 +1,5 @@
 // The handles only the tests own, in the manner of gui/win32/Handles.h: a scratch window that
-// hosts a control, the bitmaps GetIconInfo hands out.
+// hosts a control.
 #pragma once
 
 #include "gui/win32/Handles.h"
@@ -16,6 +16,5 @@ struct TWindowDeleter {
 };
 
 using TWindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
-using TBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
 
 } // namespace quenby::test
