@@ -224,24 +224,26 @@ void TGUITestRunner::ShowCounts(std::u16string_view Text) { FUi->Counts->setText
 
 void TGUITestRunner::ShowReport(std::u16string_view Text) { FUi->Report->setPlainText(ToQString(Text)); }
 
-// A disabled button hands the focus on to the next control; after the run it comes back to the
-// button, unless the user has moved it meanwhile.
+// A disabled button hands the focus on to the next control (Stop, while the run lasts); after the
+// run it comes back to the button that had it when it can take it again, unless the user has
+// moved it meanwhile.
 void TGUITestRunner::ShowRunning(bool Running)
 {
     QWidget* const Focus = focusWidget();
-    FUi->Run->setEnabled(!Running);
-    FUi->RunAll->setEnabled(!Running);
-    FUi->Stop->setEnabled(Running);
     if (Running) {
-        FFocusBeforeRun = Focus == FUi->Run || Focus == FUi->RunAll || Focus == FUi->RunFailed
-            ? Focus
-            : nullptr;
+        FFocusBeforeRun = Focus == FUi->Run || Focus == FUi->RunAll || Focus == FUi->RunFailed ? Focus : nullptr;
+        FUi->Stop->setEnabled(true);
+        FUi->Run->setEnabled(false);
+        FUi->RunAll->setEnabled(false);
         FFocusDuringRun = FFocusBeforeRun != nullptr ? focusWidget() : nullptr;
         return;
     }
-    if (FFocusBeforeRun != nullptr && Focus == FFocusDuringRun) {
+    FUi->Run->setEnabled(true);
+    FUi->RunAll->setEnabled(true);
+    if (FFocusBeforeRun != nullptr && FFocusBeforeRun->isEnabled() && Focus == FFocusDuringRun) {
         FFocusBeforeRun->setFocus(Qt::OtherFocusReason);
     }
+    FUi->Stop->setEnabled(false);
     FFocusBeforeRun = nullptr;
     FFocusDuringRun = nullptr;
 }

@@ -1,6 +1,7 @@
 // The runner window for a keyboard-only user: the focus starts on the tree, Enter and Enter on
 // the keypad press the focused button as Space does, and after the run the focus is back on it.
 #include "tests/support/qt/Controls.h"
+#include "tests/verification/RegisteredTests.h"
 #include "verification/qt/GUITestRunner.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -54,7 +56,7 @@ TEST_P(RunnerButtonKey, RunsAndTheFocusComesBackToTheButton)
     QTest::keyClick(Button, GetParam().Key, GetParam().Modifiers);
     ASSERT_TRUE(Runner.IsRunning()) << "the key started no run";
     ASSERT_TRUE(Finished.wait(RunTimeoutMs));
-    EXPECT_EQ(Runner.Totals().Run, 9);
+    EXPECT_EQ(Runner.Totals().Run, static_cast<int32_t>(test::RegisteredTestCount()));
     EXPECT_EQ(QApplication::focusWidget(), Button);
 }
 
@@ -63,6 +65,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, RunnerButtonKey,
                                            TPress{"KeypadEnterOnRunAll", "RunAll", Qt::Key_Enter, Qt::KeypadModifier},
                                            TPress{"SpaceOnRunAll", "RunAll", Qt::Key_Space, Qt::NoModifier}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The focus leaves Run All for Stop while the run lasts, and Stop disables itself as the run ends:
+// the focus goes back to the button that started the run.
+TEST(RunnerKeyboardStop, SpaceOnStopEndsTheRunAndTheFocusGoesBackToTheButtonThatStartedIt)
+{
+    TGUITestRunner Runner(QStringLiteral(HANGING_TEST_PROGRAM));
+    Runner.show();
+    Runner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Runner));
+    QWidget* RunAll = test::Control<QWidget>(Runner, "RunAll");
+    RunAll->setFocus();
+    QTest::keyClick(RunAll, Qt::Key_Space);
+    ASSERT_TRUE(Runner.IsRunning());
+    QWidget* Stop = test::Control<QWidget>(Runner, "Stop");
+    ASSERT_EQ(QApplication::focusWidget(), Stop);
+    QTest::keyClick(Stop, Qt::Key_Space);
+    EXPECT_FALSE(Runner.IsRunning());
+    EXPECT_EQ(QApplication::focusWidget(), RunAll);
+}
 
 } // namespace
 } // namespace quenby

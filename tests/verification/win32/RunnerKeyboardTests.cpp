@@ -7,11 +7,13 @@
 #include "tests/support/win32/AccessibleClient.h"
 #include "tests/support/win32/Controls.h"
 #include "tests/support/win32/UserInput.h"
+#include "tests/verification/RegisteredTests.h"
 #include "verification/win32/GUITestRunner.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -86,10 +88,34 @@ TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
     TabTo(IDC_RUNALL);
     test::PressKey(VK_SPACE);
     EXPECT_TRUE(AwaitRunEnd()) << "the focus was on no control during the run";
-    EXPECT_EQ(Runner.Totals().Run, 9);
+    EXPECT_EQ(Runner.Totals().Run, static_cast<int32_t>(test::RegisteredTestCount()));
     EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
     test::PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), Item(IDC_REPORT)) << "Tab goes on from where the focus came back";
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED)) << "Tab goes on from where the focus came back, to Run Failed: tests failed";
+}
+
+// Stop disables itself as the run ends: the focus it had goes back to the button that started
+// the run, never to nothing.
+TEST(RunnerKeyboardStop, SpaceOnStopEndsTheRunAndTheFocusGoesBackToTheButtonThatStartedIt)
+{
+    TGUITestRunner Runner(FromUtf8(HANGING_TEST_PROGRAM));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    SetForegroundWindow(Runner.Handle());
+    test::PumpMessages();
+    const auto Item = [&Runner](int Id) { return test::Control(Runner.Handle(), Id); };
+    for (int I = 0; I < 8 && GetFocus() != Item(IDC_RUNALL); ++I) {
+        test::PressKey(VK_TAB);
+    }
+    ASSERT_EQ(GetFocus(), Item(IDC_RUNALL));
+    test::PressKey(VK_SPACE);
+    ASSERT_TRUE(Runner.IsRunning());
+    for (int I = 0; I < 8 && GetFocus() != Item(IDC_STOP); ++I) {
+        test::PressKey(VK_TAB);
+    }
+    ASSERT_EQ(GetFocus(), Item(IDC_STOP));
+    test::PressKey(VK_SPACE);
+    EXPECT_FALSE(Runner.IsRunning());
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
 }
 
 LRESULT CALLBACK CountCloses(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/, DWORD_PTR Count)
