@@ -211,24 +211,41 @@ TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
     return Created;
 }
 
-void TWindowLayout::CreateControls(HWND Parent, int Dpi, HFONT Font) const
+SIZE TWindowLayout::FrameSize(int Dpi) const
+{
+    RECT Frame{0, 0, Scaled(ClientSize.cx, Dpi), Scaled(ClientSize.cy, Dpi)};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+void TWindowLayout::CreateControls(HWND Parent) const
 {
     const HINSTANCE Module = GetModuleHandleW(nullptr);
     for (const TControl& Control : Controls) {
+        if (CreateWindowExW(Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD,
+                            0, 0, 0, 0, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module,
+                            nullptr) == nullptr) {
+            throw Exception(u"A control of the window cannot be made");
+        }
+    }
+}
+
+void TWindowLayout::PlaceControls(HWND Parent, int Dpi, HFONT Font) const
+{
+    for (const TControl& Control : Controls) {
+        const HWND Placed = GetDlgItem(Parent, Control.Id);
+        if (Placed == nullptr) {
+            continue;
+        }
         const int Left = Scaled(Control.Bounds.left, Dpi);
         const int Top = Scaled(Control.Bounds.top, Dpi);
         const int Height = Scaled(Control.Bounds.bottom, Dpi) - Top;
         const bool DropDown = CompareStringOrdinal(Control.ClassName.c_str(), -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
-        const HWND Created = CreateWindowExW(
-            Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD, Left, Top,
-            Scaled(Control.Bounds.right, Dpi) - Left, DropDown ? Height * DroppedHeights : Height, Parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module, nullptr);
-        if (Created == nullptr) {
-            throw Exception(u"A control of the window cannot be made");
-        }
-        SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        SendMessageW(Placed, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        SetWindowPos(Placed, nullptr, Left, Top, Scaled(Control.Bounds.right, Dpi) - Left,
+                     DropDown ? Height * DroppedHeights : Height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (DropDown) {
-            FitDropDownList(Created, Height);
+            FitDropDownList(Placed, Height);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "gui/win32/Application.h"
 #include "gui/win32/Win32Text.h"
-#include "gui/win32/WindowLayout.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -37,13 +36,6 @@ UINT StateImage(TTestTree::TCheck Check)
     return INDEXTOSTATEIMAGEMASK(1);
 }
 
-SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
-{
-    RECT Frame{0, 0, Client.cx, Client.cy};
-    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
-    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
-}
-
 // The text by value: TVITEMW takes it writable, though an insert only copies it.
 HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, std::wstring Text)
 {
@@ -71,23 +63,16 @@ std::wstring WithWindowsLineEnds(std::u16string_view Text)
 
 } // namespace
 
-TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Program)), FPresenter(*this, FProgram)
+TGUITestRunner::TGUITestRunner(std::u16string Program)
+    : TLayoutWindow(L"TGUITESTRUNNER"), FProgram(std::move(Program)), FPresenter(*this, FProgram)
 {
-    const TWindowLayout Layout = TWindowLayout::Load(L"TGUITESTRUNNER");
-    const int Dpi = TWindowLayout::ScreenDpi();
-    FFont = Layout.MakeFont(Dpi);
-    Create(Layout.ClassName.c_str(), Layout.ExStyle, Layout.Style, Layout.Caption.c_str(), CW_USEDEFAULT, CW_USEDEFAULT,
-           FrameSize(TWindowLayout::Scaled(Layout.ClientSize, Dpi), Layout.Style, Layout.ExStyle), nullptr);
-    if (Handle() == nullptr) {
-        throw Exception(u"The runner window cannot be made");
-    }
-    Layout.CreateControls(Handle(), Dpi, FFont.get());
-    FTests = GetDlgItem(Handle(), IDC_TESTS);
-    FRun = GetDlgItem(Handle(), IDC_RUN);
-    FRunAll = GetDlgItem(Handle(), IDC_RUNALL);
-    FProgress = GetDlgItem(Handle(), IDC_PROGRESS);
-    FCounts = GetDlgItem(Handle(), IDC_COUNTS);
-    FReport = GetDlgItem(Handle(), IDC_REPORT);
+    const HWND Window = CreateFromLayout(nullptr);
+    FTests = GetDlgItem(Window, IDC_TESTS);
+    FRun = GetDlgItem(Window, IDC_RUN);
+    FRunAll = GetDlgItem(Window, IDC_RUNALL);
+    FProgress = GetDlgItem(Window, IDC_PROGRESS);
+    FCounts = GetDlgItem(Window, IDC_COUNTS);
+    FReport = GetDlgItem(Window, IDC_REPORT);
     // The tree view takes its check boxes only once it exists; partly checked is a third state.
     SetWindowLongPtrW(FTests, GWL_STYLE, GetWindowLongPtrW(FTests, GWL_STYLE) | TVS_CHECKBOXES);
     TreeView_SetExtendedStyle(FTests, TVS_EX_PARTIALCHECKBOXES, TVS_EX_PARTIALCHECKBOXES);
@@ -118,6 +103,14 @@ void TGUITestRunner::ShowModal()
         TApplication::Dispatch(Message);
     }
     ShowWindow(Handle(), SW_HIDE);
+}
+
+void TGUITestRunner::LayOut(int Dpi)
+{
+    // Made before the old one goes, which the controls show until they are given this one.
+    TFont Font = Layout().MakeFont(Dpi);
+    Layout().PlaceControls(Handle(), Dpi, Font.get());
+    FFont = std::move(Font);
 }
 
 void TGUITestRunner::ListTests()

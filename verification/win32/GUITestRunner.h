@@ -6,8 +6,8 @@
 // TGUITESTRUNNER (GUITestRunner.rc), its controls' identifiers are in GUITestRunnerIds.h.
 #pragma once
 
-#include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
+#include "gui/win32/LayoutWindow.h"
 #include "verification/GUITestRunnerPresenter.h"
 #include "verification/GUITestRunnerViewIntf.h"
 #include "verification/win32/ChildProcess.h"
@@ -24,7 +24,7 @@
 
 namespace quenby {
 
-class TGUITestRunner final : public TBaseWindow<TGUITestRunner>, private IGUITestRunnerView {
+class TGUITestRunner final : public TLayoutWindow<TGUITestRunner>, private IGUITestRunnerView {
 public:
     using TTotals = TGUITestRunnerPresenter::TTotals;
 
@@ -45,6 +45,7 @@ public:
 
 private:
     friend TBaseWindow;
+    friend TLayoutWindow;
 
     void ShowTree(const TTestTree& Tree) override;
     void ShowChecks(const TTestTree& Tree, std::size_t Suite) override;
@@ -54,6 +55,8 @@ private:
     void ShowReport(std::u16string_view Text) override;
     void ShowRunning(bool Running) override;
 
+    // The controls at their places at Dpi, in the layout's font.
+    void LayOut(int Dpi);
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
     static void HandleFailure(const std::exception& Failure) noexcept;
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
