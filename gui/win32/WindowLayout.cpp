@@ -128,6 +128,19 @@ constexpr int DroppedHeights = 8;
 // The bits of a template's style that are its own (DS_...), not the window's.
 constexpr DWORD TemplateFlags = 0xFFFFU;
 
+// A function of user32 that came with per-monitor densities (Windows 10 1607), looked up rather
+// than imported so that the program still starts on older systems; empty there.
+template <class TFunction>
+TFunction* PerMonitorFunction(const char* Name)
+{
+    const HMODULE User32 = GetModuleHandleW(L"user32.dll");
+    if (User32 == nullptr) {
+        return nullptr;
+    }
+    // Through the one function pointer type that every other converts to without a warning.
+    return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(User32, Name)));
+}
+
 } // namespace
 
 TWindowLayout TWindowLayout::Load(const wchar_t* Name)
@@ -195,6 +208,19 @@ int TWindowLayout::ScreenDpi()
     return Dpi > 0 ? Dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+int TWindowLayout::WindowDpi(HWND Window)
+{
+    static auto* const GetDpi = PerMonitorFunction<UINT WINAPI(HWND)>("GetDpiForWindow");
+    const int Dpi = GetDpi != nullptr ? static_cast<int>(GetDpi(Window)) : 0;
+    return Dpi > 0 ? Dpi : ScreenDpi();
+}
+
+int TWindowLayout::SystemMetric(int Index, int Dpi)
+{
+    static auto* const GetMetric = PerMonitorFunction<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    return GetMetric != nullptr ? GetMetric(Index, static_cast<UINT>(Dpi)) : GetSystemMetrics(Index);
+}
+
 TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
 {
     LOGFONTW Font{};
@@ -213,8 +239,14 @@ TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
 
 SIZE TWindowLayout::FrameSize(int Dpi) const
 {
+    static auto* const AdjustForDpi =
+        PerMonitorFunction<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     RECT Frame{0, 0, Scaled(ClientSize.cx, Dpi), Scaled(ClientSize.cy, Dpi)};
-    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    if (AdjustForDpi != nullptr) {
+        AdjustForDpi(&Frame, Style, FALSE, ExStyle, static_cast<UINT>(Dpi));
+    } else {
+        AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    }
     return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 

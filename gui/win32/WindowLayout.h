@@ -35,6 +35,11 @@ public:
 
     // Pixels per inch of the screen, as the program sees it (it declares itself aware of it).
     [[nodiscard]] static int ScreenDpi();
+    // Pixels per inch of the monitor Window is on; the screen's on systems with one density for
+    // every monitor (before Windows 10 1607).
+    [[nodiscard]] static int WindowDpi(HWND Window);
+    // GetSystemMetrics(Index) at Dpi (an icon's size, say); at the screen's on older systems.
+    [[nodiscard]] static int SystemMetric(int Index, int Dpi);
     [[nodiscard]] static int Scaled(int Pixels, int Dpi) { return MulDiv(Pixels, Dpi, 96); }
     [[nodiscard]] static SIZE Scaled(SIZE Size, int Dpi) { return {Scaled(Size.cx, Dpi), Scaled(Size.cy, Dpi)}; }
 
