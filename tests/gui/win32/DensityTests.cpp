@@ -45,13 +45,13 @@ TAppearance Designed(const TDensity& Density)
     const auto Scaled = [&](LONG Pixels) { return MulDiv(Pixels, Density.Dpi, 96); };
     TAppearance Look;
     Look.Client = {Scaled(342), Scaled(122)};
-    for (const TWindowLayout::TControl& Control : Layout.Controls) {
-        Look.Controls.push_back({Control.Id,
-                                 {Scaled(Control.Bounds.left), Scaled(Control.Bounds.top), Scaled(Control.Bounds.right),
-                                  Scaled(Control.Bounds.bottom)},
-                                 L"Tahoma",
-                                 -MulDiv(8, Density.Dpi, 72),
-                                 Control.Id == IDC_EDITERROR ? FW_BOLD : FW_NORMAL});
+    for (const TWindowLayout::TControl& Item : Layout.Controls) {
+        Look.Controls.push_back(
+            {Item.Id,
+             {Scaled(Item.Bounds.left), Scaled(Item.Bounds.top), Scaled(Item.Bounds.right), Scaled(Item.Bounds.bottom)},
+             L"Tahoma",
+             -MulDiv(8, Density.Dpi, 72),
+             Item.Id == IDC_EDITERROR ? FW_BOLD : FW_NORMAL});
     }
     Look.SmallIcon = {Density.SmallIcon, Density.SmallIcon};
     Look.BigIcon = {Density.BigIcon, Density.BigIcon};

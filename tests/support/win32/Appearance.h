@@ -49,19 +49,19 @@ struct TAppearance {
         GetClientRect(Window, &Client);
         Seen.Client = {Client.right, Client.bottom};
         for (HWND Child = GetWindow(Window, GW_CHILD); Child != nullptr; Child = GetWindow(Child, GW_HWNDNEXT)) {
-            TControl Control;
-            Control.Id = GetDlgCtrlID(Child);
+            TControl Item;
+            Item.Id = GetDlgCtrlID(Child);
             RECT Bounds{};
             GetWindowRect(Child, &Bounds);
             MapWindowPoints(HWND_DESKTOP, Window, reinterpret_cast<POINT*>(&Bounds), 2);
-            Control.Bounds = {Bounds.left, Bounds.top, Bounds.right, Bounds.bottom};
+            Item.Bounds = {Bounds.left, Bounds.top, Bounds.right, Bounds.bottom};
             LOGFONTW Font{};
             if (GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(Child, WM_GETFONT, 0, 0)), sizeof Font, &Font) != 0) {
-                Control.Face = Font.lfFaceName;
-                Control.FontHeight = Font.lfHeight;
-                Control.FontWeight = Font.lfWeight;
+                Item.Face = Font.lfFaceName;
+                Item.FontHeight = Font.lfHeight;
+                Item.FontWeight = Font.lfWeight;
             }
-            Seen.Controls.push_back(Control);
+            Seen.Controls.push_back(Item);
         }
         Seen.SmallIcon = IconSize(reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, ICON_SMALL, 0)));
         Seen.BigIcon = IconSize(reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, ICON_BIG, 0)));
@@ -87,10 +87,10 @@ inline void PrintTo(const TAppearance& Seen, std::ostream* Out)
 {
     *Out << "client " << Seen.Client.cx << "x" << Seen.Client.cy << ", icons " << Seen.SmallIcon.cx << "x"
          << Seen.SmallIcon.cy << " and " << Seen.BigIcon.cx << "x" << Seen.BigIcon.cy;
-    for (const TAppearance::TControl& Control : Seen.Controls) {
-        *Out << "\n  control " << Control.Id << " at " << Control.Bounds[0] << "," << Control.Bounds[1] << " - "
-             << Control.Bounds[2] << "," << Control.Bounds[3] << ", font height " << Control.FontHeight << " weight "
-             << Control.FontWeight;
+    for (const TAppearance::TControl& Item : Seen.Controls) {
+        *Out << "\n  control " << Item.Id << " at " << Item.Bounds[0] << "," << Item.Bounds[1] << " - "
+             << Item.Bounds[2] << "," << Item.Bounds[3] << ", font height " << Item.FontHeight << " weight "
+             << Item.FontWeight;
     }
 }
 

@@ -30,8 +30,8 @@ TEST(GUIRunnerDensity, LaysItselfOutAgainForANewDensityAndBack)
 
     const TAppearance There = TAppearance::Of(Window);
     ASSERT_EQ(There.Controls.size(), AtStart.Controls.size());
-    for (const TAppearance::TControl& Control : There.Controls) {
-        EXPECT_EQ(Control.FontHeight, -MulDiv(8, Dpi, 72)) << "control " << Control.Id;
+    for (const TAppearance::TControl& Item : There.Controls) {
+        EXPECT_EQ(Item.FontHeight, -MulDiv(8, Dpi, 72)) << "control " << Item.Id;
     }
     EXPECT_EQ(There.Controls.front().Bounds[0], MulDiv(AtStart.Controls.front().Bounds[0], Dpi, Started));
     EXPECT_EQ(There.SmallIcon.cx, MulDiv(16, Dpi, 96));
