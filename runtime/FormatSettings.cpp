@@ -17,4 +17,12 @@ TFormatSettings& FormatSettings()
     return Settings;
 }
 
+namespace {
+
+// Read as the program starts, before main, so that a regional setting changed while it runs is
+// not taken up by the first quotient after the change.
+[[maybe_unused]] const TFormatSettings& ReadAtStart = FormatSettings();
+
+} // namespace
+
 } // namespace quenby

@@ -1,6 +1,6 @@
 // TFormatSettings: the regional number format the program writes and reads decimals with.
-// The program-wide value is read from the user's locale on first use (a full stop when none is
-// set); tests assign it directly.
+// The program-wide value is read from the user's regional settings once, as the program starts
+// (a full stop when none is set); tests assign it directly.
 #pragma once
 
 namespace quenby {

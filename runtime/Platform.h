@@ -14,6 +14,11 @@ namespace quenby {
 // locale is installed; false when strtold stops before the end of Text.
 [[nodiscard]] bool ReadClassicExtended(const std::string& Text, long double& Value);
 
+// From here on, a library loaded by name is looked for in the system folder only, never beside
+// the program or in the current folder, where anyone may have put one of that name. The
+// program's first act; nothing to do where libraries are not looked up so.
+void LoadLibrariesFromSystemOnly();
+
 // True when the program runs under a debugger.
 [[nodiscard]] bool DebuggerPresent();
 

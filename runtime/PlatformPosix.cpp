@@ -34,6 +34,9 @@ bool ReadClassicExtended(const std::string& Text, long double& Value)
     return End == Text.c_str() + Text.size();
 }
 
+// The dynamic loader looks where the system says; a program cannot narrow that once it runs.
+void LoadLibrariesFromSystemOnly() {}
+
 // A non-zero TracerPid in /proc/self/status.
 bool DebuggerPresent()
 {

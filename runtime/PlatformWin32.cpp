@@ -34,6 +34,21 @@ bool ReadClassicExtended(const std::string& Text, long double& Value)
     return End == Local.c_str() + Local.size();
 }
 
+void LoadLibrariesFromSystemOnly()
+{
+    // Windows 8 and later have it, Windows 7 with update KB2533623; it is looked up so that the
+    // program still starts on a 7 without, where at least the current folder leaves the search.
+    using TSetDefaultDllDirectories = BOOL WINAPI(DWORD);
+    const HMODULE Kernel = GetModuleHandleW(L"kernel32.dll");
+    auto* const SetDefault =
+        Kernel == nullptr ? nullptr
+                          : reinterpret_cast<TSetDefaultDllDirectories*>(
+                                reinterpret_cast<void (*)()>(GetProcAddress(Kernel, "SetDefaultDllDirectories")));
+    if (SetDefault == nullptr || SetDefault(LOAD_LIBRARY_SEARCH_SYSTEM32) == FALSE) {
+        SetDllDirectoryW(L"");
+    }
+}
+
 bool DebuggerPresent() { return IsDebuggerPresent() != FALSE; }
 
 } // namespace quenby

@@ -2,8 +2,10 @@
 # The Windows installer's test, run by ctest in the windows build through scripts/wine-run.sh
 # (which gives it a Wine prefix and an Xvfb of its own):
 #   scripts/wine-run.sh BUILD/wine scripts/installer-check.sh BUILD
-# Makes the installer with CPack's NSIS generator, installs it silently, checks what it put
-# where, starts the installed Quenby and closes its window, uninstalls silently and checks that
+# Makes the installer with CPack's NSIS generator and, for the current user and then for all
+# users, installs it silently, checks what it put where (the program, the uninstaller, the
+# Start-menu entry and the installed programs' entry, each in that mode's place and not in the
+# other's), starts the installed Quenby and closes its window, uninstalls silently and checks that
 # the files and registry keys are as they were before the installation.
 set -euo pipefail
 build=$(realpath "$1")
@@ -21,8 +23,8 @@ installer=$(ls "$scratch"/package/Quenby-*.exe)
 echo "installer: $(basename "$installer"), $(stat -c %s "$installer") bytes"
 
 drive_c=$WINEPREFIX/drive_c
-program_files="$drive_c/Program Files/Quenby"
-start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quenby"
+# A folder Windows names by a variable, as a path here.
+folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 
 # What is there: every file and folder of drive C:, and every registry key, without the scratch
 # places Windows programs and Wine itself write to on any run.
@@ -35,36 +37,50 @@ snapshot() {
 }
 # Wine redoes a few keys of its own on the first start in a prefix; let that happen first.
 wine cmd /c exit 0
-snapshot >"$scratch/before"
+uninstall_key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Quenby\]'
 
-wine "$installer" /S || fail "the silent installation failed"
-wineserver --wait
-[[ -f $program_files/Quenby.exe ]] || fail "no Quenby.exe in Program Files"
-[[ -f $program_files/Uninstall.exe ]] || fail "no uninstaller in Program Files"
-[[ -f $start_menu/Quenby.lnk ]] || fail "no Start-menu entry"
-grep -q -i 'Uninstall\\\\Quenby\]' "$WINEPREFIX/system.reg" || fail "no entry among the installed programs"
+# check_mode MODE PROGRAM_FOLDER START_MENU_FOLDER HIVE OTHER_HIVE
+check_mode() {
+    local mode=$1 folder=$2 menu=$3 hive=$4 other=$5
+    snapshot >"$scratch/before"
 
-# The installed program shows its window and ends with 0 when it is closed.
-wine "C:\\Program Files\\Quenby\\Quenby.exe" &
-program=$!
-for _ in $(seq 600); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"' && break
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.05
-done
-xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"' || fail "the installed Quenby shows no window"
-wine taskkill /im Quenby.exe >/dev/null 2>&1 || fail "taskkill could not ask Quenby to close"
-status=0
-wait "$program" || status=$?
-((status == 0)) || fail "the installed Quenby ended with $status"
+    wine "$installer" /S "/$mode" || fail "$mode: the silent installation failed"
+    wineserver --wait
+    [[ -f $folder/Quenby.exe ]] || fail "$mode: no Quenby.exe in $folder"
+    [[ -f $folder/Uninstall.exe ]] || fail "$mode: no uninstaller in $folder"
+    [[ -f $menu/Quenby.lnk ]] || fail "$mode: no Start-menu entry in $menu"
+    grep -q -i "$uninstall_key" "$WINEPREFIX/$hive" || fail "$mode: no entry among the installed programs in $hive"
+    ! grep -q -i "$uninstall_key" "$WINEPREFIX/$other" || fail "$mode: an entry among the installed programs in $other"
+    grep -A 12 -i "$uninstall_key" "$WINEPREFIX/$hive" | grep -q -F "/S /$mode" ||
+        fail "$mode: the entry does not uninstall in the same mode"
 
-# The uninstaller copies itself away and runs from there; wait for every program to end.
-wine "C:\\Program Files\\Quenby\\Uninstall.exe" /S || fail "the silent uninstallation failed"
-snapshot >"$scratch/after"
-if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then
-    echo "installer-check: left behind (< gone, > new):" >&2
-    cat "$scratch/left" >&2
-    exit 1
-fi
+    # The installed program shows its window and ends with 0 when it is closed.
+    wine "$folder/Quenby.exe" &
+    local program=$!
+    for _ in $(seq 600); do
+        xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"' && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.05
+    done
+    xwininfo -root -tree 2>/dev/null | grep -q '"Quenby"' || fail "$mode: the installed Quenby shows no window"
+    wine taskkill /im Quenby.exe >/dev/null 2>&1 || fail "$mode: taskkill could not ask Quenby to close"
+    local status=0
+    wait "$program" || status=$?
+    ((status == 0)) || fail "$mode: the installed Quenby ended with $status"
+
+    # The uninstaller copies itself away and runs from there; wait for every program to end.
+    wine "$folder/Uninstall.exe" /S "/$mode" || fail "$mode: the silent uninstallation failed"
+    snapshot >"$scratch/after"
+    if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then
+        echo "installer-check: $mode: left behind (< gone, > new):" >&2
+        cat "$scratch/left" >&2
+        exit 1
+    fi
+    echo "installer-check: $mode: installed in $folder, ran, uninstalled; nothing left behind"
+}
+
+check_mode CurrentUser "$(folder LOCALAPPDATA)/Programs/Quenby" "$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs" \
+    user.reg system.reg
+check_mode AllUsers "$drive_c/Program Files/Quenby" "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+    system.reg user.reg
 rm -rf "$scratch"
-echo "installer-check: installed, ran, uninstalled; nothing left behind"

@@ -34,11 +34,21 @@ fi
 
 measured=$(mktemp -d "$WINEPREFIX/../ttw.XXXXXX")
 i686-w64-mingw32-strip -o "$measured/Quenby.exe" "$build/gui/win32/Quenby.exe"
-i686-w64-mingw32-g++-posix -std=c++20 -O2 -municode -mwindows "$tools/floor/floor_win32.cpp" \
+# With the manifest Quenby must carry too (common controls 6) when the shared tools have it, so
+# that both pay for it.
+floor_resources=()
+floor_manifest=without
+if [[ -f $tools/floor/floor_win32.rc && -f $tools/floor/floor_win32.manifest ]]; then
+    (cd "$tools/floor" && i686-w64-mingw32-windres floor_win32.rc -O coff -o "$measured/floor_win32_rc.o")
+    floor_resources=("$measured/floor_win32_rc.o")
+    floor_manifest=with
+fi
+i686-w64-mingw32-g++-posix -std=c++20 -O2 -municode -mwindows "$tools/floor/floor_win32.cpp" "${floor_resources[@]}" \
     -o "$measured/floor_win32.exe" -lcomctl32 -static
 quenby=$measured/Quenby.exe
 floor=$measured/floor_win32.exe
-echo "Quenby.exe $(stat -c %s "$quenby") bytes stripped, floor_win32.exe $(stat -c %s "$floor") bytes"
+echo "Quenby.exe $(stat -c %s "$quenby") bytes stripped," \
+    "floor_win32.exe $(stat -c %s "$floor") bytes $floor_manifest its manifest"
 
 # One wineserver for every launch, and Wine's own processes (services, the desktop window's
 # explorer) started before the first one, so that no launch pays for them or ends them.

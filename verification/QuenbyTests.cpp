@@ -4,6 +4,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "runtime/InterfacedObject.h"
+#include "runtime/Platform.h"
 #include "verification/Runner.h"
 #include "verification/TestCalculatorPresenterIntfU.h"
 #include "verification/TestCalculatorServiceIntfU.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     using namespace quenby;
+    LoadLibrariesFromSystemOnly();
     RegisterTestICalculatorService([] { return Ref<ICalculatorService>(Make<TCalculatorService>()); });
     RegisterTestICalculatorPresenter([](const Ref<ICalculatorView>& View, const Ref<ICalculatorService>& Service) {
         return Ref<ICalculatorPresenter>(Make<TCalculatorPresenter>(View, Service));

@@ -64,13 +64,8 @@ protected:
             Class.lpszClassName = ClassName;
             RegisterClassExW(&Class);
         }
-        const HWND Created = CreateWindowExW(ExStyle, ClassName, Title, Style, X, Y, Size.cx, Size.cy, Owner, nullptr,
-                                             Module, static_cast<TDerived*>(this));
-        // The window's own icons too, which other programs (a taskbar, a switcher) ask it for.
-        if (Created != nullptr && Class.hIcon != nullptr) {
-            SendMessageW(Created, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Class.hIcon));
-            SendMessageW(Created, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Class.hIconSm));
-        }
+        CreateWindowExW(ExStyle, ClassName, Title, Style, X, Y, Size.cx, Size.cy, Owner, nullptr, Module,
+                        static_cast<TDerived*>(this));
     }
 
     // Destroys the window now; no message reaches the object afterwards.

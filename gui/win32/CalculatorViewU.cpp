@@ -6,8 +6,6 @@
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/SelectableListIntf.h"
 #include "gui/win32/Win32Text.h"
-#include "gui/win32/WindowLayout.h"
-#include "runtime/Exception.h"
 
 #include <oleacc.h>
 #include <windowsx.h>
@@ -19,13 +17,6 @@ namespace quenby {
 namespace {
 
 constexpr COLORREF ErrorColour = RGB(255, 0, 0);
-// The window rectangle whose client area has the given size.
-SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
-{
-    RECT Frame{0, 0, Client.cx, Client.cy};
-    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
-    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
-}
 
 // Appends to the list Found points at the windows of this thread that take input now, but for
 // the list's first entry, the window about to be shown modally.
@@ -40,19 +31,10 @@ BOOL CALLBACK CollectEnabled(HWND Window, LPARAM Found)
 
 } // namespace
 
-TfrmCalculatorView::TfrmCalculatorView(HWND AOwner)
+TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCULATORVIEW")
 {
-    const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
-    const int Dpi = TWindowLayout::ScreenDpi();
-    FFont = Layout.MakeFont(Dpi);
-    FErrorFont = Layout.MakeFont(Dpi, FW_BOLD);
-    Create(Layout.ClassName.c_str(), Layout.ExStyle, Layout.Style, Layout.Caption.c_str(), CW_USEDEFAULT, CW_USEDEFAULT,
-           FrameSize(TWindowLayout::Scaled(Layout.ClientSize, Dpi), Layout.Style, Layout.ExStyle), AOwner);
-    if (Handle() == nullptr) {
-        throw Exception(u"The calculator window cannot be made");
-    }
-    Layout.CreateControls(Handle(), Dpi, FFont.get());
-    const auto Control = [this](int Id) { return GetDlgItem(Handle(), Id); };
+    const HWND Window = CreateFromLayout(AOwner);
+    const auto Control = [Window](int Id) { return GetDlgItem(Window, Id); };
     EditFirstOp = Control(IDC_EDITFIRSTOP);
     EditSecondOp = Control(IDC_EDITSECONDOP);
     ComboOperators = Control(IDC_COMBOOPERATORS);
@@ -61,7 +43,6 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner)
     EditResult = Control(IDC_EDITRESULT);
     EditError = Control(IDC_EDITERROR);
     Button2 = Control(IDC_BUTTON2);
-    SendMessageW(EditError, WM_SETFONT, reinterpret_cast<WPARAM>(FErrorFont.get()), FALSE);
     // No box has a limit: whatever is typed or set reaches the presenter whole.
     for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
         SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
@@ -95,6 +76,17 @@ TfrmCalculatorView::~TfrmCalculatorView()
     IError = nullptr;
     IOperators = nullptr;
     FPresenter = nullptr;
+}
+
+void TfrmCalculatorView::LayOut(int Dpi)
+{
+    // Made before the old ones go, which the controls show until they are given these.
+    TFont Font = Layout().MakeFont(Dpi);
+    TFont ErrorFont = Layout().MakeFont(Dpi, FW_BOLD);
+    Layout().PlaceControls(Handle(), Dpi, Font.get());
+    SendMessageW(GetDlgItem(Handle(), IDC_EDITERROR), WM_SETFONT, reinterpret_cast<WPARAM>(ErrorFont.get()), FALSE);
+    FFont = std::move(Font);
+    FErrorFont = std::move(ErrorFont);
 }
 
 void TfrmCalculatorView::FormCreate()

@@ -6,8 +6,8 @@
 
 #include "calculator/CalculatorViewIntfU.h"
 #include "gui/win32/AccessibleControl.h"
-#include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
+#include "gui/win32/LayoutWindow.h"
 #include "runtime/LiveObjects.h"
 #include "runtime/NoRefCountObject.h"
 
@@ -21,7 +21,7 @@ namespace quenby {
 
 // Not counted: whoever creates the window destroys it, and references to its ICalculatorView
 // never keep it alive.
-class TfrmCalculatorView : public TBaseWindow<TfrmCalculatorView>, public TNoRefCount<ICalculatorView> {
+class TfrmCalculatorView : public TLayoutWindow<TfrmCalculatorView>, public TNoRefCount<ICalculatorView> {
 public:
     // Builds the window and its controls from the layout, then runs FormCreate; the window is not
     // shown yet. AOwner, when given, owns it in the system's sense: it stays above AOwner and
@@ -36,6 +36,7 @@ public:
 
 private:
     friend TBaseWindow;
+    friend TLayoutWindow;
 
     std::u16string FirstOperand() override;
     std::u16string SecondOperand() override;
@@ -47,6 +48,8 @@ private:
     Ref<IGUIEdit> Error() override;
     void SetPresenter(const Ref<ICalculatorPresenter>& APresenter) override;
 
+    // The controls at their places at Dpi, in the layout's font and the error line in its bold one.
+    void LayOut(int Dpi);
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
     static void HandleFailure(const std::exception& Failure) noexcept;
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);

@@ -15,12 +15,16 @@ namespace quenby {
 struct TGdiObjectDeleter {
     void operator()(HGDIOBJ Object) const noexcept { DeleteObject(Object); }
 };
+struct TIconDeleter {
+    void operator()(HICON Icon) const noexcept { DestroyIcon(Icon); }
+};
 struct THandleDeleter {
     void operator()(HANDLE Handle) const noexcept { CloseHandle(Handle); }
 };
 
 using TFont = std::unique_ptr<std::remove_pointer_t<HFONT>, TGdiObjectDeleter>;
 using TBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, TGdiObjectDeleter>;
+using TIcon = std::unique_ptr<std::remove_pointer_t<HICON>, TIconDeleter>;
 using THandle = std::unique_ptr<void, THandleDeleter>;
 
 } // namespace quenby

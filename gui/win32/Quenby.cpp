@@ -13,6 +13,7 @@ using namespace quenby;
 
 int WINAPI WinMain(HINSTANCE /*Instance*/, HINSTANCE /*Previous*/, LPSTR /*CommandLine*/, int /*Show*/)
 {
+    LoadLibrariesFromSystemOnly();
     const TLeakReport LeakReport(DebuggerPresent());
     int ExitCode = 0;
     {

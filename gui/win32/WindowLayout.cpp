@@ -128,6 +128,19 @@ constexpr int DroppedHeights = 8;
 // The bits of a template's style that are its own (DS_...), not the window's.
 constexpr DWORD TemplateFlags = 0xFFFFU;
 
+// A function of user32 that came with per-monitor densities (Windows 10 1607), looked up rather
+// than imported so that the program still starts on older systems; empty there.
+template <class TFunction>
+TFunction* PerMonitorFunction(const char* Name)
+{
+    const HMODULE User32 = GetModuleHandleW(L"user32.dll");
+    if (User32 == nullptr) {
+        return nullptr;
+    }
+    // Through the one function pointer type that every other converts to without a warning.
+    return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(User32, Name)));
+}
+
 } // namespace
 
 TWindowLayout TWindowLayout::Load(const wchar_t* Name)
@@ -195,6 +208,19 @@ int TWindowLayout::ScreenDpi()
     return Dpi > 0 ? Dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+int TWindowLayout::WindowDpi(HWND Window)
+{
+    static auto* const GetDpi = PerMonitorFunction<UINT WINAPI(HWND)>("GetDpiForWindow");
+    const int Dpi = GetDpi != nullptr ? static_cast<int>(GetDpi(Window)) : 0;
+    return Dpi > 0 ? Dpi : ScreenDpi();
+}
+
+int TWindowLayout::SystemMetric(int Index, int Dpi)
+{
+    static auto* const GetMetric = PerMonitorFunction<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    return GetMetric != nullptr ? GetMetric(Index, static_cast<UINT>(Dpi)) : GetSystemMetrics(Index);
+}
+
 TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
 {
     LOGFONTW Font{};
@@ -211,24 +237,47 @@ TFont TWindowLayout::MakeFont(int Dpi, int Weight) const
     return Created;
 }
 
-void TWindowLayout::CreateControls(HWND Parent, int Dpi, HFONT Font) const
+SIZE TWindowLayout::FrameSize(int Dpi) const
+{
+    static auto* const AdjustForDpi =
+        PerMonitorFunction<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    RECT Frame{0, 0, Scaled(ClientSize.cx, Dpi), Scaled(ClientSize.cy, Dpi)};
+    if (AdjustForDpi != nullptr) {
+        AdjustForDpi(&Frame, Style, FALSE, ExStyle, static_cast<UINT>(Dpi));
+    } else {
+        AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    }
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+void TWindowLayout::CreateControls(HWND Parent) const
 {
     const HINSTANCE Module = GetModuleHandleW(nullptr);
     for (const TControl& Control : Controls) {
+        if (CreateWindowExW(Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD,
+                            0, 0, 0, 0, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module,
+                            nullptr) == nullptr) {
+            throw Exception(u"A control of the window cannot be made");
+        }
+    }
+}
+
+void TWindowLayout::PlaceControls(HWND Parent, int Dpi, HFONT Font) const
+{
+    for (const TControl& Control : Controls) {
+        const HWND Placed = GetDlgItem(Parent, Control.Id);
+        if (Placed == nullptr) {
+            continue;
+        }
         const int Left = Scaled(Control.Bounds.left, Dpi);
         const int Top = Scaled(Control.Bounds.top, Dpi);
         const int Height = Scaled(Control.Bounds.bottom, Dpi) - Top;
         const bool DropDown = CompareStringOrdinal(Control.ClassName.c_str(), -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
-        const HWND Created = CreateWindowExW(
-            Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD, Left, Top,
-            Scaled(Control.Bounds.right, Dpi) - Left, DropDown ? Height * DroppedHeights : Height, Parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module, nullptr);
-        if (Created == nullptr) {
-            throw Exception(u"A control of the window cannot be made");
-        }
-        SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        SendMessageW(Placed, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        SetWindowPos(Placed, nullptr, Left, Top, Scaled(Control.Bounds.right, Dpi) - Left,
+                     DropDown ? Height * DroppedHeights : Height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (DropDown) {
-            FitDropDownList(Created, Height);
+            FitDropDownList(Placed, Height);
         }
     }
 }

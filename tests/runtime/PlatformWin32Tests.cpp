@@ -4,6 +4,9 @@
 // each naming the separator it must find in QUENBY_EXPECTED_SEPARATOR.
 #include "runtime/Conversions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Platform.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,21 @@ TEST(ClassicReading, IgnoresTheCLocale)
     std::setlocale(LC_NUMERIC, Before.c_str());
     ASSERT_TRUE(Read);
     EXPECT_EQ(Value, 2.5L);
+}
+
+// ctest plants the library QUENBY_PLANTED_DLL names beside this program and tells Wine to prefer
+// a copy of it that is not its own (tests/runtime/CMakeLists.txt); only that run asks for it.
+TEST(DllLoading, TakesALibraryLoadedByNameFromTheSystemFolderOnly)
+{
+    const char* Planted = std::getenv("QUENBY_PLANTED_DLL");
+    if (Planted == nullptr || *Planted == '\0') {
+        GTEST_SKIP() << "runs with a planted library that ctest sets up";
+    }
+    LoadLibrariesFromSystemOnly();
+    const HMODULE Loaded = LoadLibraryA(Planted);
+    ASSERT_NE(Loaded, nullptr) << "the system's own " << Planted;
+    EXPECT_EQ(GetProcAddress(Loaded, "QuenbyPlanted"), nullptr) << "the one beside the program was loaded";
+    FreeLibrary(Loaded);
 }
 
 } // namespace

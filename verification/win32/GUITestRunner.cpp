@@ -3,7 +3,6 @@
 #include "gui/win32/Application.h"
 #include "gui/win32/DefaultButtonLook.h"
 #include "gui/win32/Win32Text.h"
-#include "gui/win32/WindowLayout.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -40,13 +39,6 @@ UINT StateImage(TTestTree::TCheck Check)
         return INDEXTOSTATEIMAGEMASK(3);
     }
     return INDEXTOSTATEIMAGEMASK(1);
-}
-
-SIZE FrameSize(SIZE Client, DWORD Style, DWORD ExStyle)
-{
-    RECT Frame{0, 0, Client.cx, Client.cy};
-    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
-    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
 // The text by value: TVITEMW takes it writable, though an insert only copies it.
@@ -102,26 +94,18 @@ std::wstring WithWindowsLineEnds(std::u16string_view Text)
 
 } // namespace
 
-TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Program)), FPresenter(*this, FProgram)
+TGUITestRunner::TGUITestRunner(std::u16string Program)
+    : TLayoutWindow(L"TGUITESTRUNNER"), FProgram(std::move(Program)), FPresenter(*this, FProgram)
 {
-    const TWindowLayout Layout = TWindowLayout::Load(L"TGUITESTRUNNER");
-    const int Dpi = TWindowLayout::ScreenDpi();
-    FFont = Layout.MakeFont(Dpi);
-    Create(Layout.ClassName.c_str(), Layout.ExStyle, Layout.Style, Layout.Caption.c_str(), CW_USEDEFAULT, CW_USEDEFAULT,
-           FrameSize(TWindowLayout::Scaled(Layout.ClientSize, Dpi), Layout.Style, Layout.ExStyle), nullptr);
-    if (Handle() == nullptr) {
-        throw Exception(u"The runner window cannot be made");
-    }
-    Layout.CreateControls(Handle(), Dpi, FFont.get());
-    FTests = GetDlgItem(Handle(), IDC_TESTS);
-    FRun = GetDlgItem(Handle(), IDC_RUN);
-    FRunAll = GetDlgItem(Handle(), IDC_RUNALL);
-    FRunFailed = GetDlgItem(Handle(), IDC_RUNFAILED);
-    FStop = GetDlgItem(Handle(), IDC_STOP);
-    FProgress = GetDlgItem(Handle(), IDC_PROGRESS);
-    FCounts = GetDlgItem(Handle(), IDC_COUNTS);
-    FReport = GetDlgItem(Handle(), IDC_REPORT);
-    KeepPlacements(TWindowLayout::Scaled(Layout.ClientSize, Dpi));
+    const HWND Window = CreateFromLayout(nullptr);
+    FTests = GetDlgItem(Window, IDC_TESTS);
+    FRun = GetDlgItem(Window, IDC_RUN);
+    FRunAll = GetDlgItem(Window, IDC_RUNALL);
+    FRunFailed = GetDlgItem(Window, IDC_RUNFAILED);
+    FStop = GetDlgItem(Window, IDC_STOP);
+    FProgress = GetDlgItem(Window, IDC_PROGRESS);
+    FCounts = GetDlgItem(Window, IDC_COUNTS);
+    FReport = GetDlgItem(Window, IDC_REPORT);
     FCheckImages = std::make_unique<TCheckImages>(FTests);
     // Drawn plainly, the bar shows its colour under every visual style.
     SetWindowTheme(FProgress, L" ", L" ");
@@ -133,7 +117,8 @@ TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Prog
         LONG Role;
     } Spoken[] = {
         {FTests, L"Tests", ROLE_SYSTEM_OUTLINE},       {FRun, L"Run", ROLE_SYSTEM_PUSHBUTTON},
-        {FRunAll, L"Run All", ROLE_SYSTEM_PUSHBUTTON}, {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
+        {FRunAll, L"Run All", ROLE_SYSTEM_PUSHBUTTON}, {FRunFailed, L"Run Failed", ROLE_SYSTEM_PUSHBUTTON},
+        {FStop, L"Stop", ROLE_SYSTEM_PUSHBUTTON},      {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
         {FCounts, L"Counts", ROLE_SYSTEM_STATICTEXT},  {FReport, L"Failures", ROLE_SYSTEM_TEXT},
     };
     for (const auto& [Control, Name, Role] : Spoken) {
@@ -142,22 +127,21 @@ TGUITestRunner::TGUITestRunner(std::u16string Program) : FProgram(std::move(Prog
     ListTests();
 }
 
-void TGUITestRunner::KeepPlacements(SIZE DesignedClient)
+void TGUITestRunner::KeepPlacements(int Dpi)
 {
-    FDesignedClient = DesignedClient;
-    RECT Frame{};
-    GetWindowRect(Handle(), &Frame);
-    FMinimumFrame = {Frame.right - Frame.left, Frame.bottom - Frame.top};
-    for (const auto& [Control, Growth] : {std::pair{FTests, TGrowth::Tree},
-                                          {FRun, TGrowth::Down},
-                                          {FRunAll, TGrowth::Down},
-                                          {FRunFailed, TGrowth::Down},
-                                          {FStop, TGrowth::Down},
-                                          {FProgress, TGrowth::DownAndWider},
-                                          {FCounts, TGrowth::DownAndWider},
-                                          {FReport, TGrowth::Report}}) {
-        TPlacement Placement{Control, {}, Growth};
-        GetWindowRect(Control, &Placement.Designed);
+    FDesignedClient = TWindowLayout::Scaled(Layout().ClientSize, Dpi);
+    FMinimumFrame = Layout().FrameSize(Dpi);
+    FPlacements.clear();
+    for (const auto& [Id, Growth] : {std::pair{IDC_TESTS, TGrowth::Tree},
+                                     {IDC_RUN, TGrowth::Down},
+                                     {IDC_RUNALL, TGrowth::Down},
+                                     {IDC_RUNFAILED, TGrowth::Down},
+                                     {IDC_STOP, TGrowth::Down},
+                                     {IDC_PROGRESS, TGrowth::DownAndWider},
+                                     {IDC_COUNTS, TGrowth::DownAndWider},
+                                     {IDC_REPORT, TGrowth::Report}}) {
+        TPlacement Placement{GetDlgItem(Handle(), Id), {}, Growth};
+        GetWindowRect(Placement.Control, &Placement.Designed);
         MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&Placement.Designed), 2);
         FPlacements.push_back(Placement);
     }
@@ -184,6 +168,17 @@ void TGUITestRunner::ShowModal()
         TApplication::Dispatch(Message);
     }
     ShowWindow(Handle(), SW_HIDE);
+}
+
+void TGUITestRunner::LayOut(int Dpi)
+{
+    // Made before the old one goes, which the controls show until they are given this one.
+    TFont Font = Layout().MakeFont(Dpi);
+    Layout().PlaceControls(Handle(), Dpi, Font.get());
+    FFont = std::move(Font);
+    // The window grows from the designed places at this density; the size that follows (the
+    // system's offer at a new density) moves the controls to where the window's size puts them.
+    KeepPlacements(Dpi);
 }
 
 void TGUITestRunner::ListTests()

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "gui/win32/AccessibleControl.h"
-#include "gui/win32/BaseWindow.h"
 #include "gui/win32/Handles.h"
+#include "gui/win32/LayoutWindow.h"
 #include "verification/RunnerModel/GUITestRunnerPresenter.h"
 #include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 #include "verification/win32/CheckImages.h"
@@ -27,7 +27,7 @@
 
 namespace quenby {
 
-class TGUITestRunner final : public TBaseWindow<TGUITestRunner>, private IGUITestRunnerView {
+class TGUITestRunner final : public TLayoutWindow<TGUITestRunner>, private IGUITestRunnerView {
 public:
     using TTotals = TGUITestRunnerPresenter::TTotals;
 
@@ -48,6 +48,7 @@ public:
 
 private:
     friend TBaseWindow;
+    friend TLayoutWindow;
 
     // How a control follows the window as it grows: the tree and the report share the height
     // it gained, what lies between them moves down with the tree's bottom.
@@ -69,6 +70,8 @@ private:
     void ShowRunning(bool Running) override;
     void EnableRunFailed(bool Enabled) override;
 
+    // The controls at their places at Dpi, in the layout's font.
+    void LayOut(int Dpi);
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
     static void HandleFailure(const std::exception& Failure) noexcept;
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
@@ -97,7 +100,7 @@ private:
     [[nodiscard]] std::optional<TTestTree::TIndex> IndexOf(HTREEITEM Item) const;
     void SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const;
     // Keeps where the layout put each control, for the window's later sizes.
-    void KeepPlacements(SIZE DesignedClient);
+    void KeepPlacements(int Dpi);
 
     std::u16string FProgram;
     TFont FFont;

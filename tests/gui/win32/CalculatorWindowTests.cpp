@@ -101,9 +101,8 @@ TEST_F(CalculatorWindow, IsAFixedSizeWindowWithMinimiseAndCloseOnly)
     EXPECT_EQ(GetWindow(Window.Handle(), GW_OWNER), nullptr);
     EXPECT_NE(GetClassLongPtrW(Window.Handle(), GCLP_HICON), 0U) << "the program's icon";
     EXPECT_NE(GetClassLongPtrW(Window.Handle(), GCLP_HICONSM), 0U);
-    EXPECT_EQ(SendMessageW(Window.Handle(), WM_GETICON, ICON_BIG, 0),
-              static_cast<LRESULT>(GetClassLongPtrW(Window.Handle(), GCLP_HICON)))
-        << "and gives it to whoever asks the window";
+    EXPECT_NE(SendMessageW(Window.Handle(), WM_GETICON, ICON_BIG, 0), 0) << "and gives it to whoever asks the window";
+    EXPECT_NE(SendMessageW(Window.Handle(), WM_GETICON, ICON_SMALL, 0), 0);
 }
 
 TEST_F(CalculatorWindow, CreatesItsControlsInTheDesignedOrder)

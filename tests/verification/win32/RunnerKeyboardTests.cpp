@@ -91,7 +91,8 @@ TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
     EXPECT_EQ(Runner.Totals().Run, static_cast<int32_t>(test::RegisteredTestCount()));
     EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
     test::PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED)) << "Tab goes on from where the focus came back, to Run Failed: tests failed";
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED))
+        << "Tab goes on from where the focus came back, to Run Failed: tests failed";
 }
 
 // Stop disables itself as the run ends: the focus it had goes back to the button that started
@@ -142,6 +143,8 @@ struct TSpokenCase {
     int Id;
     const wchar_t* Name;
     LONG Role;
+    // Before any run, Run Failed and Stop have nothing to do.
+    bool Available = true;
 };
 
 void PrintTo(const TSpokenCase& Case, std::ostream* Out) { *Out << Case.Control; }
@@ -153,13 +156,17 @@ TEST_P(SpokenRunnerControl, TellsWhatItIs)
     const test::TSpoken Spoken = test::Speak(Item(GetParam().Id));
     EXPECT_EQ(Spoken.Name, GetParam().Name);
     EXPECT_EQ(Spoken.Role, GetParam().Role);
-    EXPECT_EQ(Spoken.State & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE), 0);
+    EXPECT_EQ(Spoken.State & STATE_SYSTEM_INVISIBLE, 0);
+    EXPECT_EQ((Spoken.State & STATE_SYSTEM_UNAVAILABLE) == 0, GetParam().Available);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runner, SpokenRunnerControl,
                          ::testing::Values(TSpokenCase{"Tests", IDC_TESTS, L"Tests", ROLE_SYSTEM_OUTLINE},
                                            TSpokenCase{"Run", IDC_RUN, L"Run", ROLE_SYSTEM_PUSHBUTTON},
                                            TSpokenCase{"RunAll", IDC_RUNALL, L"Run All", ROLE_SYSTEM_PUSHBUTTON},
+                                           TSpokenCase{"RunFailed", IDC_RUNFAILED, L"Run Failed",
+                                                       ROLE_SYSTEM_PUSHBUTTON, false},
+                                           TSpokenCase{"Stop", IDC_STOP, L"Stop", ROLE_SYSTEM_PUSHBUTTON, false},
                                            TSpokenCase{"Progress", IDC_PROGRESS, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
                                            TSpokenCase{"Counts", IDC_COUNTS, L"Counts", ROLE_SYSTEM_STATICTEXT},
                                            TSpokenCase{"Report", IDC_REPORT, L"Failures", ROLE_SYSTEM_TEXT}),
