@@ -74,11 +74,11 @@ TEST(RunnerKeyboardStop, SpaceOnStopEndsTheRunAndTheFocusGoesBackToTheButtonThat
     Runner.show();
     Runner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Runner));
-    QWidget* RunAll = test::Control<QWidget>(Runner, "RunAll");
+    auto* RunAll = test::Control<QWidget>(Runner, "RunAll");
     RunAll->setFocus();
     QTest::keyClick(RunAll, Qt::Key_Space);
     ASSERT_TRUE(Runner.IsRunning());
-    QWidget* Stop = test::Control<QWidget>(Runner, "Stop");
+    auto* Stop = test::Control<QWidget>(Runner, "Stop");
     ASSERT_EQ(QApplication::focusWidget(), Stop);
     QTest::keyClick(Stop, Qt::Key_Space);
     EXPECT_FALSE(Runner.IsRunning());

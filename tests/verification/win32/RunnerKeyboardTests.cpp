@@ -91,7 +91,8 @@ TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
     EXPECT_EQ(Runner.Totals().Run, static_cast<int32_t>(test::RegisteredTestCount()));
     EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
     test::PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED)) << "Tab goes on from where the focus came back, to Run Failed: tests failed";
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED))
+        << "Tab goes on from where the focus came back, to Run Failed: tests failed";
 }
 
 // Stop disables itself as the run ends: the focus it had goes back to the button that started
