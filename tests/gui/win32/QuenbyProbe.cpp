@@ -10,6 +10,8 @@
 //                                     through oleacc, and the error line's alert when a failed
 //                                     calculation shows it
 // Exit code 0 when every check holds; each failed check is printed.
+#include "tests/support/win32/SpokenControl.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -160,46 +162,10 @@ void Session(DWORD Process)
     PostMessageW(Main, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-struct TSpoken {
-    std::wstring Name;
-    LONG Role = 0;
-    std::wstring Value;
-};
+using quenby::test::TSpoken;
 
-std::wstring Taken(BSTR Text)
-{
-    std::wstring Copy = Text != nullptr ? std::wstring(Text, SysStringLen(Text)) : std::wstring();
-    SysFreeString(Text);
-    return Copy;
-}
-
-// A control as a screen reader in another process reads it.
-TSpoken Speak(HWND Control)
-{
-    TSpoken Spoken;
-    IAccessible* Object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&Object)))) {
-        return Spoken;
-    }
-    VARIANT Self{};
-    Self.vt = VT_I4;
-    Self.lVal = CHILDID_SELF;
-    BSTR Text = nullptr;
-    if (SUCCEEDED(Object->get_accName(Self, &Text))) {
-        Spoken.Name = Taken(Text);
-    }
-    Text = nullptr;
-    if (SUCCEEDED(Object->get_accValue(Self, &Text))) {
-        Spoken.Value = Taken(Text);
-    }
-    VARIANT Role{};
-    if (SUCCEEDED(Object->get_accRole(Self, &Role)) && Role.vt == VT_I4) {
-        Spoken.Role = Role.lVal;
-    }
-    Object->Release();
-    return Spoken;
-}
+// A control as a screen reader in another process reads it; all empty when it has no accessible object.
+TSpoken Speak(HWND Control) { return quenby::test::ReadSpoken(Control).value_or(TSpoken{}); }
 
 HWND Alerted = nullptr;
 

@@ -1,72 +1,32 @@
-// The test's own accessibility client, reading a control as a screen reader does: through
-// oleacc's AccessibleObjectFromWindow and IAccessible, the control's name, role, value and
-// states; and TWinEvents, which hears the events a screen reader listens to (a WinEvent hook).
+// The test's own accessibility client: Speak reads a control as a screen reader does (its name,
+// role, value and states) and fails the test when it cannot; TWinEvents hears the events a screen
+// reader listens to (a WinEvent hook).
 //
 //     const test::TSpoken Spoken = test::Speak(Edit);        // Spoken.Name == L"First operand"
 //     test::TWinEvents Heard;  ...  Heard.Saw(EVENT_SYSTEM_ALERT, Edit)
 #pragma once
 
-#include <windows.h>
+#include "tests/support/win32/SpokenControl.h"
 
-#include <oleacc.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace quenby::test {
 
-struct TSpoken {
-    std::wstring Name;
-    LONG Role = 0;
-    std::wstring Value;
-    LONG State = 0;
-};
-
-namespace detail {
-
-inline std::wstring Taken(BSTR Text)
-{
-    std::wstring Copy = Text != nullptr ? std::wstring(Text, SysStringLen(Text)) : std::wstring();
-    SysFreeString(Text);
-    return Copy;
-}
-
-} // namespace detail
-
+// The control as a screen reader reads it; a control with no accessible object fails the test.
 inline TSpoken Speak(HWND Control)
 {
-    TSpoken Spoken;
-    IAccessible* Object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&Object))) ||
-        Object == nullptr) {
+    std::optional<TSpoken> Spoken = ReadSpoken(Control);
+    if (!Spoken) {
         ADD_FAILURE() << "no accessible object";
-        return Spoken;
+        return {};
     }
-    VARIANT Self{};
-    Self.vt = VT_I4;
-    Self.lVal = CHILDID_SELF;
-    BSTR Said = nullptr;
-    if (SUCCEEDED(Object->get_accName(Self, &Said))) {
-        Spoken.Name = detail::Taken(Said);
-    }
-    Said = nullptr;
-    if (SUCCEEDED(Object->get_accValue(Self, &Said))) {
-        Spoken.Value = detail::Taken(Said);
-    }
-    VARIANT Answer{};
-    if (SUCCEEDED(Object->get_accRole(Self, &Answer)) && Answer.vt == VT_I4) {
-        Spoken.Role = Answer.lVal;
-    }
-    VariantInit(&Answer);
-    if (SUCCEEDED(Object->get_accState(Self, &Answer)) && Answer.vt == VT_I4) {
-        Spoken.State = Answer.lVal;
-    }
-    Object->Release();
-    return Spoken;
+    return *std::move(Spoken);
 }
 
 // Hears every WinEvent of this process while it lives; they arrive through the thread's message

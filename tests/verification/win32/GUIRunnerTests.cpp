@@ -122,15 +122,8 @@ protected:
     static void ClickCheckBoxOf(const TGUITestRunner& Runner, std::size_t Item)
     {
         const HWND Tests = Control(Runner, IDC_TESTS);
-        // The message takes the item in the rectangle it fills (TreeView_GetItemRect casts so).
-        RECT Label{};
-        const HTREEITEM Handle = Items(Runner).at(Item);
-        std::memcpy(&Label, &Handle, sizeof(HTREEITEM));
-        SendMessageW(Tests, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&Label));
-        int Width = 0;
-        int Height = 0;
-        ImageList_GetIconSize(TreeView_GetImageList(Tests, TVSIL_STATE), &Width, &Height);
-        POINT At{Label.left - Width / 2, (Label.top + Label.bottom) / 2};
+        const RECT Box = CheckBoxOf(Runner, Item);
+        POINT At{(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
         const LPARAM Client = MAKELPARAM(At.x, At.y);
         ClientToScreen(Tests, &At);
         SetCursorPos(At.x, At.y);
@@ -194,6 +187,7 @@ protected:
     static RECT CheckBoxOf(const TGUITestRunner& Runner, std::size_t Item)
     {
         const HWND Tests = Control(Runner, IDC_TESTS);
+        // The message takes the item in the rectangle it fills (TreeView_GetItemRect casts so).
         RECT Label{};
         const HTREEITEM Handle = Items(Runner).at(Item);
         std::memcpy(&Label, &Handle, sizeof(HTREEITEM));
