@@ -15,15 +15,10 @@ namespace {
 
 class CalculatorKeyboard : public ::testing::Test {
 protected:
-    CalculatorKeyboard()
-    {
-        ShowWindow(Window.Handle(), SW_SHOW);
-        SetForegroundWindow(Window.Handle());
-        test::PumpMessages();
-    }
+    CalculatorKeyboard() { test::ShowInFront(Window.Handle()); }
 
     HWND Item(int Id) const { return test::Control(Window.Handle(), Id); }
-    bool LooksDefault(int Id) const { return (GetWindowLongW(Item(Id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+    bool LooksDefault(int Id) const { return test::LooksDefault(Item(Id)); }
 
     TfrmCalculatorView Window;
     Ref<ICalculatorView> View = Query<ICalculatorView>(&Window);

@@ -51,6 +51,9 @@ inline void Choose(HWND Combo, const wchar_t* Shown)
     SendMessageW(Combo, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
 }
 
+// Whether a push button has the default-button look.
+inline bool LooksDefault(HWND Button) { return (GetWindowLongW(Button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
 // Whether a control's own visible flag is set, whether or not its window is shown.
 inline bool Shown(HWND Control) { return (GetWindowLongW(Control, GWL_STYLE) & WS_VISIBLE) != 0; }
 

@@ -31,6 +31,14 @@ inline void PumpMessages(DWORD Ms = 50)
     } while (GetTickCount64() < Until);
 }
 
+// Shows Window in front, as a user starts it, so that the keys pressed next go to it.
+inline void ShowInFront(HWND Window)
+{
+    ShowWindow(Window, SW_SHOW);
+    SetForegroundWindow(Window);
+    PumpMessages();
+}
+
 inline void PressKey(WORD Key, bool Shift = false)
 {
     std::vector<INPUT> Inputs;

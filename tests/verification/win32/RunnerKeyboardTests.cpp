@@ -25,15 +25,10 @@ constexpr ULONGLONG RunTimeoutMs = 120000;
 // The runner over a program with failing tests, shown and in front, as a user starts it.
 class RunnerKeyboard : public ::testing::Test {
 protected:
-    RunnerKeyboard()
-    {
-        ShowWindow(Runner.Handle(), SW_SHOW);
-        SetForegroundWindow(Runner.Handle());
-        test::PumpMessages();
-    }
+    RunnerKeyboard() { test::ShowInFront(Runner.Handle()); }
 
     HWND Item(int Id) const { return test::Control(Runner.Handle(), Id); }
-    bool LooksDefault(int Id) const { return (GetWindowLongW(Item(Id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+    bool LooksDefault(int Id) const { return test::LooksDefault(Item(Id)); }
     void TabTo(int Id)
     {
         for (int I = 0; I < 8 && GetFocus() != Item(Id); ++I) {
@@ -100,9 +95,7 @@ TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
 TEST(RunnerKeyboardStop, SpaceOnStopEndsTheRunAndTheFocusGoesBackToTheButtonThatStartedIt)
 {
     TGUITestRunner Runner(FromUtf8(HANGING_TEST_PROGRAM));
-    ShowWindow(Runner.Handle(), SW_SHOW);
-    SetForegroundWindow(Runner.Handle());
-    test::PumpMessages();
+    test::ShowInFront(Runner.Handle());
     const auto Item = [&Runner](int Id) { return test::Control(Runner.Handle(), Id); };
     for (int I = 0; I < 8 && GetFocus() != Item(IDC_RUNALL); ++I) {
         test::PressKey(VK_TAB);
