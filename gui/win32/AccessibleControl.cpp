@@ -1,5 +1,7 @@
 #include "AccessibleControl.h"
 
+#include "gui/win32/SystemFunction.h"
+
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
@@ -12,11 +14,48 @@ namespace {
 
 constexpr UINT_PTR SubclassId = 1;
 
+// What a control's object needs of the accessibility and COM libraries, looked up when a client
+// first asks for an object rather than imported: a program that no screen reader reads never
+// loads them, which keeps them out of its start-up, and loaded after start-up they come from the
+// system folder only. Complete when every one was found.
+struct TAccessibilityFunctions {
+    decltype(&::CoInitializeEx) CoInitializeEx = nullptr;
+    decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+    decltype(&::LresultFromObject) LresultFromObject = nullptr;
+    decltype(&::SysAllocString) SysAllocString = nullptr;
+    decltype(&::SysAllocStringLen) SysAllocStringLen = nullptr;
+
+    [[nodiscard]] bool Complete() const noexcept
+    {
+        return CoInitializeEx != nullptr && CreateStdAccessibleObject != nullptr && LresultFromObject != nullptr &&
+               SysAllocString != nullptr && SysAllocStringLen != nullptr;
+    }
+};
+
+// Loaded once, for the rest of the program.
+const TAccessibilityFunctions& Accessibility()
+{
+    static const TAccessibilityFunctions Functions = [] {
+        const HMODULE Com = LoadLibraryW(L"ole32.dll");
+        const HMODULE OleAcc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE Automation = LoadLibraryW(L"oleaut32.dll");
+        TAccessibilityFunctions Found;
+        Found.CoInitializeEx = SystemFunction<decltype(::CoInitializeEx)>(Com, "CoInitializeEx");
+        Found.CreateStdAccessibleObject =
+            SystemFunction<decltype(::CreateStdAccessibleObject)>(OleAcc, "CreateStdAccessibleObject");
+        Found.LresultFromObject = SystemFunction<decltype(::LresultFromObject)>(OleAcc, "LresultFromObject");
+        Found.SysAllocString = SystemFunction<decltype(::SysAllocString)>(Automation, "SysAllocString");
+        Found.SysAllocStringLen = SystemFunction<decltype(::SysAllocStringLen)>(Automation, "SysAllocStringLen");
+        return Found;
+    }();
+    return Functions;
+}
+
 // Handing an object to a client in another process marshals it, which needs the thread in a COM
 // apartment; the window's thread joins one on the first request and stays in it.
 void JoinApartment()
 {
-    static thread_local const HRESULT Joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static thread_local const HRESULT Joined = Accessibility().CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     (void)Joined;
 }
 
@@ -47,8 +86,8 @@ public:
     static IAccessible* Create(HWND Control, const std::wstring& Name, LONG Role) noexcept
     {
         IAccessible* Standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(Control, OBJID_CLIENT, IID_IAccessible,
-                                             reinterpret_cast<void**>(&Standard)))) {
+        if (FAILED(Accessibility().CreateStdAccessibleObject(Control, OBJID_CLIENT, IID_IAccessible,
+                                                             reinterpret_cast<void**>(&Standard)))) {
             return nullptr;
         }
         try {
@@ -108,7 +147,7 @@ public:
         if (!IsSelf(Child) || Name == nullptr) {
             return FStandard->get_accName(Child, Name);
         }
-        *Name = SysAllocString(FName.c_str());
+        *Name = Accessibility().SysAllocString(FName.c_str());
         return *Name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -133,7 +172,7 @@ public:
             return E_FAIL;
         }
         const int Length = GetWindowTextLengthW(FControl);
-        *Value = SysAllocStringLen(nullptr, static_cast<UINT>(Length));
+        *Value = Accessibility().SysAllocStringLen(nullptr, static_cast<UINT>(Length));
         if (*Value == nullptr) {
             return E_OUTOFMEMORY;
         }
@@ -262,9 +301,14 @@ LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPA
         RemoveWindowSubclass(Control, &ControlProc, SubclassId);
     } else if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == OBJID_CLIENT) {
         const auto& Owner = *reinterpret_cast<const TAccessibleControl*>(Self);
-        JoinApartment();
-        if (IAccessible* Object = TAccessible::Create(Control, Owner.FName, Owner.FRole)) {
-            const LRESULT Result = LresultFromObject(IID_IAccessible, WParam, Object);
+        // Without the libraries the system's own object answers.
+        IAccessible* Object = nullptr;
+        if (Accessibility().Complete()) {
+            JoinApartment();
+            Object = TAccessible::Create(Control, Owner.FName, Owner.FRole);
+        }
+        if (Object != nullptr) {
+            const LRESULT Result = Accessibility().LresultFromObject(IID_IAccessible, WParam, Object);
             // The client holds its own reference now, or none if handing it over failed.
             Object->Release();
             if (SUCCEEDED(Result)) {

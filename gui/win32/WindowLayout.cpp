@@ -1,5 +1,6 @@
 #include "WindowLayout.h"
 
+#include "gui/win32/SystemFunction.h"
 #include "runtime/Exception.h"
 
 #include <cstdint>
@@ -133,12 +134,7 @@ constexpr DWORD TemplateFlags = 0xFFFFU;
 template <class TFunction>
 TFunction* PerMonitorFunction(const char* Name)
 {
-    const HMODULE User32 = GetModuleHandleW(L"user32.dll");
-    if (User32 == nullptr) {
-        return nullptr;
-    }
-    // Through the one function pointer type that every other converts to without a warning.
-    return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(User32, Name)));
+    return SystemFunction<TFunction>(GetModuleHandleW(L"user32.dll"), Name);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "gui/win32/Application.h"
 #include "gui/win32/DefaultButtonLook.h"
+#include "gui/win32/SystemFunction.h"
 #include "gui/win32/Win32Text.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
@@ -108,7 +109,12 @@ TGUITestRunner::TGUITestRunner(std::u16string Program)
     FReport = GetDlgItem(Window, IDC_REPORT);
     FCheckImages = std::make_unique<TCheckImages>(FTests);
     // Drawn plainly, the bar shows its colour under every visual style.
-    SetWindowTheme(FProgress, L" ", L" ");
+    // The theme library is looked up, not imported, so that it loads after start-up from the
+    // system folder only.
+    if (auto* const SetTheme =
+            SystemFunction<decltype(::SetWindowTheme)>(LoadLibraryW(L"uxtheme.dll"), "SetWindowTheme")) {
+        SetTheme(FProgress, L" ", L" ");
+    }
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(FReport, &ReportProc, ReportSubclass, 0);
     const struct {

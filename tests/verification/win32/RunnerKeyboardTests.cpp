@@ -74,6 +74,9 @@ TEST_F(RunnerKeyboard, ShowsTheDefaultButtonLookOnTheFocusedButtonOnly)
     test::PressKey(VK_TAB);
     EXPECT_FALSE(LooksDefault(IDC_RUNALL)) << "with the focus in the report box";
     test::ClickOn(Item(IDC_RUN));
+    // The run the click starts gives the focus back to Run as it ends; the user then clicks the tree.
+    AwaitRunEnd();
+    EXPECT_TRUE(LooksDefault(IDC_RUN));
     test::ClickOn(Item(IDC_TESTS));
     EXPECT_FALSE(LooksDefault(IDC_RUN)) << "with the focus in the tree";
 }
