@@ -19,35 +19,33 @@ constexpr UINT_PTR SubclassId = 1;
 // loads them, which keeps them out of its start-up, and loaded after start-up they come from the
 // system folder only. Complete when every one was found.
 struct TAccessibilityFunctions {
-    decltype(&::CoInitializeEx) CoInitializeEx = nullptr;
-    decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
-    decltype(&::LresultFromObject) LresultFromObject = nullptr;
-    decltype(&::SysAllocString) SysAllocString = nullptr;
-    decltype(&::SysAllocStringLen) SysAllocStringLen = nullptr;
-
-    [[nodiscard]] bool Complete() const noexcept
-    {
-        return CoInitializeEx != nullptr && CreateStdAccessibleObject != nullptr && LresultFromObject != nullptr &&
-               SysAllocString != nullptr && SysAllocStringLen != nullptr;
-    }
+    decltype(&::CoInitializeEx) CoInitializeEx;
+    decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject;
+    decltype(&::LresultFromObject) LresultFromObject;
+    decltype(&::SysAllocString) SysAllocString;
+    decltype(&::SysAllocStringLen) SysAllocStringLen;
+    bool Complete;
 };
+
+TAccessibilityFunctions LoadAccessibility()
+{
+    const HMODULE Com = LoadLibraryW(L"ole32.dll");
+    const HMODULE OleAcc = LoadLibraryW(L"oleacc.dll");
+    const HMODULE Automation = LoadLibraryW(L"oleaut32.dll");
+    auto* const Join = SystemFunction<decltype(::CoInitializeEx)>(Com, "CoInitializeEx");
+    auto* const Standard = SystemFunction<decltype(::CreateStdAccessibleObject)>(OleAcc, "CreateStdAccessibleObject");
+    auto* const HandOver = SystemFunction<decltype(::LresultFromObject)>(OleAcc, "LresultFromObject");
+    auto* const Text = SystemFunction<decltype(::SysAllocString)>(Automation, "SysAllocString");
+    auto* const Room = SystemFunction<decltype(::SysAllocStringLen)>(Automation, "SysAllocStringLen");
+    const bool Complete =
+        Join != nullptr && Standard != nullptr && HandOver != nullptr && Text != nullptr && Room != nullptr;
+    return {Join, Standard, HandOver, Text, Room, Complete};
+}
 
 // Loaded once, for the rest of the program.
 const TAccessibilityFunctions& Accessibility()
 {
-    static const TAccessibilityFunctions Functions = [] {
-        const HMODULE Com = LoadLibraryW(L"ole32.dll");
-        const HMODULE OleAcc = LoadLibraryW(L"oleacc.dll");
-        const HMODULE Automation = LoadLibraryW(L"oleaut32.dll");
-        TAccessibilityFunctions Found;
-        Found.CoInitializeEx = SystemFunction<decltype(::CoInitializeEx)>(Com, "CoInitializeEx");
-        Found.CreateStdAccessibleObject =
-            SystemFunction<decltype(::CreateStdAccessibleObject)>(OleAcc, "CreateStdAccessibleObject");
-        Found.LresultFromObject = SystemFunction<decltype(::LresultFromObject)>(OleAcc, "LresultFromObject");
-        Found.SysAllocString = SystemFunction<decltype(::SysAllocString)>(Automation, "SysAllocString");
-        Found.SysAllocStringLen = SystemFunction<decltype(::SysAllocStringLen)>(Automation, "SysAllocStringLen");
-        return Found;
-    }();
+    static const TAccessibilityFunctions Functions = LoadAccessibility();
     return Functions;
 }
 
@@ -303,7 +301,7 @@ LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPA
         const auto& Owner = *reinterpret_cast<const TAccessibleControl*>(Self);
         // Without the libraries the system's own object answers.
         IAccessible* Object = nullptr;
-        if (Accessibility().Complete()) {
+        if (Accessibility().Complete) {
             JoinApartment();
             Object = TAccessible::Create(Control, Owner.FName, Owner.FRole);
         }
