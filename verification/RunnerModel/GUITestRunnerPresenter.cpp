@@ -39,6 +39,11 @@ std::u16string_view ResultText(TTestTree::TState State)
     return u"";
 }
 
+bool FailedOrErred(const TTestTree::TTest& Test)
+{
+    return Test.State == TTestTree::TState::Failed || Test.State == TTestTree::TState::Error;
+}
+
 TTestTree::TState StateOf(TRunnerEvent::TOutcome Outcome)
 {
     switch (Outcome) {
@@ -117,14 +122,12 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoic
             const TTestTree::TIndex Index{S, T};
             const TTestTree::TTest& Test = FTree.Test(Index);
             const bool Chosen = Choice == TChoice::All || (Choice == TChoice::Checked && Test.Checked) ||
-                                (Choice == TChoice::Failed &&
-                                 (Test.State == TTestTree::TState::Failed || Test.State == TTestTree::TState::Error));
+                                (Choice == TChoice::Failed && FailedOrErred(Test));
             if (Chosen) {
                 Filter += (Count == 0 ? u"" : u":") + FTree.FullName(Index);
                 ++Count;
             }
-            FTree.SetState(Index, TTestTree::TState::NotRun);
-            FView.ShowResult(Index, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
+            ShowState(Index, TTestTree::TState::NotRun);
         }
     }
     FTotals = {};
@@ -165,14 +168,12 @@ bool TGUITestRunnerPresenter::StopRun()
         return false;
     }
     if (FCurrent) {
-        FTree.SetState(*FCurrent, TTestTree::TState::NotRun);
-        FView.ShowResult(*FCurrent, ResultText(TTestTree::TState::NotRun), TTestTree::TState::NotRun);
+        ShowState(*FCurrent, TTestTree::TState::NotRun);
     }
     FCurrent.reset();
     FCurrentName.clear();
     FPending.clear();
-    AddToReport(u"The run was stopped: " + Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) +
-                u" chosen tests ran.");
+    AddToReport(u"The run was stopped: " + RanOfChosen());
     Finish();
     return true;
 }
@@ -219,8 +220,7 @@ void TGUITestRunnerPresenter::Handle(const TRunnerEvent& Event)
         FCurrent = FTree.Find(Suite, Test);
         FCurrentReport.clear();
         if (FCurrent) {
-            FTree.SetState(*FCurrent, TTestTree::TState::Running);
-            FView.ShowResult(*FCurrent, ResultText(TTestTree::TState::Running), TTestTree::TState::Running);
+            ShowState(*FCurrent, TTestTree::TState::Running);
         }
         break;
     }
@@ -249,8 +249,7 @@ void TGUITestRunnerPresenter::EndTest(TRunnerEvent::TOutcome Outcome)
         break;
     }
     if (FCurrent) {
-        FTree.SetState(*FCurrent, State);
-        FView.ShowResult(*FCurrent, ResultText(State), State);
+        ShowState(*FCurrent, State);
     }
     if (Outcome != TRunnerEvent::TOutcome::Passed) {
         FFailed = true;
@@ -280,7 +279,7 @@ void TGUITestRunnerPresenter::EndRun(const std::u16string& Problem)
     } else if (FTotals.Run != FTotals.Tests) {
         // Tests that never ran proved nothing: the run is no success.
         FFailed = true;
-        AddToReport(Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) + u" chosen tests ran.");
+        AddToReport(RanOfChosen());
     }
     Finish();
 }
@@ -300,13 +299,22 @@ void TGUITestRunnerPresenter::Finish()
 bool TGUITestRunnerPresenter::AnyFailed() const
 {
     for (const TTestTree::TSuite& Suite : FTree.Suites()) {
-        for (const TTestTree::TTest& Test : Suite.Tests) {
-            if (Test.State == TTestTree::TState::Failed || Test.State == TTestTree::TState::Error) {
-                return true;
-            }
+        if (std::any_of(Suite.Tests.begin(), Suite.Tests.end(), FailedOrErred)) {
+            return true;
         }
     }
     return false;
+}
+
+void TGUITestRunnerPresenter::ShowState(TTestTree::TIndex Index, TTestTree::TState State)
+{
+    FTree.SetState(Index, State);
+    FView.ShowResult(Index, ResultText(State), State);
+}
+
+std::u16string TGUITestRunnerPresenter::RanOfChosen() const
+{
+    return Number(FTotals.Run) + u" of the " + Number(FTotals.Tests) + u" chosen tests ran.";
 }
 
 void TGUITestRunnerPresenter::ShowBar()

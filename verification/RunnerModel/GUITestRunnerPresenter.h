@@ -75,6 +75,9 @@ private:
     void Finish();
     void AddToReport(const std::u16string& Entry);
     void ShowChecks(std::size_t Suite);
+    // A test's state, kept in the tree and shown.
+    void ShowState(TTestTree::TIndex Index, TTestTree::TState State);
+    [[nodiscard]] std::u16string RanOfChosen() const;
     void ShowBar();
     void ShowTotals();
     [[nodiscard]] bool AnyFailed() const;
