@@ -285,7 +285,7 @@ void TGUITestRunner::HandleFailure(const std::exception& Failure) noexcept { TAp
 
 void TGUITestRunner::OnCommand(HWND Window, int Id, HWND Control, UINT Code)
 {
-    if ((Code == BN_SETFOCUS && (Control == FRun || Control == FRunAll)) ||
+    if ((Code == BN_SETFOCUS && (Control == FRun || Control == FRunAll || Control == FRunFailed || Control == FStop)) ||
         (Code == EN_SETFOCUS && Control == FReport)) {
         ShowDefaultButtonLook(Window, Control);
         return;

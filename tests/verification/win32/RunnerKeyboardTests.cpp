@@ -77,8 +77,14 @@ TEST_F(RunnerKeyboard, ShowsTheDefaultButtonLookOnTheFocusedButtonOnly)
     // The run the click starts gives the focus back to Run as it ends; the user then clicks the tree.
     AwaitRunEnd();
     EXPECT_TRUE(LooksDefault(IDC_RUN));
+    // Given the focus otherwise than by Tab (a mouse button held down on it), the run's own
+    // buttons take the look too; Run Failed has something to do now.
+    SetFocus(Item(IDC_RUNFAILED));
+    test::PumpMessages();
+    EXPECT_TRUE(LooksDefault(IDC_RUNFAILED));
+    EXPECT_FALSE(LooksDefault(IDC_RUN));
     test::ClickOn(Item(IDC_TESTS));
-    EXPECT_FALSE(LooksDefault(IDC_RUN)) << "with the focus in the tree";
+    EXPECT_FALSE(LooksDefault(IDC_RUNFAILED)) << "with the focus in the tree";
 }
 
 TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
