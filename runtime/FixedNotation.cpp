@@ -1,7 +1,4 @@
-#include "Conversions.h"
-
-#include "FailureKinds.h"
-#include "Platform.h"
+#include "FixedNotation.h"
 
 #include <algorithm>
 #include <array>
@@ -11,27 +8,6 @@
 namespace quenby {
 
 namespace {
-
-int HexDigit(char16_t C) noexcept
-{
-    if (C >= u'0' && C <= u'9') {
-        return C - u'0';
-    }
-    if (C >= u'A' && C <= u'F') {
-        return C - u'A' + 10;
-    }
-    if (C >= u'a' && C <= u'f') {
-        return C - u'a' + 10;
-    }
-    return -1;
-}
-
-// The digit's value, or more than 9 for any other character.
-uint32_t DecimalDigit(char16_t C) noexcept { return static_cast<uint32_t>(C) - uint32_t{u'0'}; }
-
-bool IsDigit(char16_t C) noexcept { return DecimalDigit(C) <= 9; }
-
-std::u16string Widen(std::string_view Ascii) { return {Ascii.begin(), Ascii.end()}; }
 
 constexpr int SignificantDigits = 18;
 
@@ -142,158 +118,7 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
     }
 }
 
-// The reader behind TryStrToInt and StrToInt, inlined into both so that neither pays a call.
-[[gnu::always_inline]] inline bool ReadInteger(std::u16string_view Text, int32_t& Value) noexcept
-{
-    const char16_t* Char = Text.data();
-    const char16_t* const End = Char + Text.size();
-    while (Char != End && *Char == u' ') {
-        ++Char;
-    }
-    bool Negative = false;
-    if (Char != End && (*Char == u'+' || *Char == u'-')) {
-        Negative = *Char == u'-';
-        ++Char;
-    }
-    if (Char == End) {
-        return false;
-    }
-
-    uint32_t Magnitude = 0;
-    const bool ZeroX = *Char == u'0' && End - Char > 1 && (Char[1] == u'x' || Char[1] == u'X');
-    if (IsDigit(*Char) && !ZeroX) {
-        // Past the leading zeros, more than ten digits are out of range whatever they are, and ten
-        // fit in 64 bits: the range is checked once, at the end.
-        while (End - Char > 1 && *Char == u'0') {
-            ++Char;
-        }
-        if (End - Char > 10) {
-            return false;
-        }
-        uint64_t Wide = 0;
-        for (; Char != End; ++Char) {
-            const uint32_t Digit = DecimalDigit(*Char);
-            if (Digit > 9) {
-                return false;
-            }
-            Wide = Wide * 10 + Digit;
-        }
-        if (Wide > (Negative ? 2147483648U : 2147483647U)) {
-            return false;
-        }
-        Magnitude = static_cast<uint32_t>(Wide);
-    } else {
-        if (ZeroX) {
-            Char += 2;
-        } else if (*Char == u'$' || *Char == u'x' || *Char == u'X') {
-            ++Char;
-        } else {
-            return false;
-        }
-        if (Char == End) {
-            return false;
-        }
-        int Significant = 0;
-        for (; Char != End; ++Char) {
-            const int Digit = HexDigit(*Char);
-            if (Digit < 0) {
-                return false;
-            }
-            if ((Significant > 0 || Digit != 0) && ++Significant > 8) {
-                return false;
-            }
-            Magnitude = (Magnitude << 4U) | static_cast<uint32_t>(Digit);
-        }
-    }
-    // Unsigned negation and the conversion to int32_t both wrap modulo 2^32, which is how "-$80000000"
-    // and "$FFFFFFFF" come out as -2147483648 and -1.
-    Value = static_cast<int32_t>(Negative ? 0U - Magnitude : Magnitude);
-    return true;
-}
-
-// Out of line, so that the successful conversion pays nothing for building the message.
-[[noreturn, gnu::noinline, gnu::cold]] void RaiseNotAnInteger(std::u16string_view Text)
-{
-    std::u16string Message;
-    Message.reserve(Text.size() + 40);
-    Message.append(u"''").append(Text).append(u"'' is not a valid integer value");
-    throw EConvertError(std::move(Message));
-}
-
 } // namespace
-
-bool TryStrToInt(std::u16string_view Text, int32_t& Value) noexcept { return ReadInteger(Text, Value); }
-
-int32_t StrToInt(std::u16string_view Text)
-{
-    int32_t Value = 0;
-    if (!ReadInteger(Text, Value)) {
-        RaiseNotAnInteger(Text);
-    }
-    return Value;
-}
-
-std::u16string IntToStr(int32_t Value)
-{
-    std::array<char, 12> Buffer{};
-    const auto End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value).ptr;
-    return Widen({Buffer.data(), static_cast<std::size_t>(End - Buffer.data())});
-}
-
-bool TryStrToFloat(std::u16string_view Text, long double& Value, const TFormatSettings& Settings)
-{
-    std::size_t I = 0;
-    const std::size_t N = Text.size();
-    std::string Ascii;
-    while (I < N && Text[I] == u' ') {
-        ++I;
-    }
-    if (I < N && (Text[I] == u'+' || Text[I] == u'-')) {
-        Ascii += static_cast<char>(Text[I++]);
-    }
-    bool SeenDigit = false;
-    bool SeenSeparator = false;
-    for (; I < N; ++I) {
-        if (IsDigit(Text[I])) {
-            SeenDigit = true;
-            Ascii += static_cast<char>(Text[I]);
-        } else if (Text[I] == Settings.DecimalSeparator && !SeenSeparator) {
-            SeenSeparator = true;
-            Ascii += '.';
-        } else {
-            break;
-        }
-    }
-    if (!SeenDigit) {
-        return false;
-    }
-    if (I < N && (Text[I] == u'E' || Text[I] == u'e')) {
-        Ascii += 'e';
-        ++I;
-        if (I < N && (Text[I] == u'+' || Text[I] == u'-')) {
-            Ascii += static_cast<char>(Text[I++]);
-        }
-        const std::size_t ExponentStart = I;
-        while (I < N && IsDigit(Text[I])) {
-            Ascii += static_cast<char>(Text[I++]);
-        }
-        if (I == ExponentStart) {
-            return false;
-        }
-    }
-    while (I < N && Text[I] == u' ') {
-        ++I;
-    }
-    if (I != N) {
-        return false;
-    }
-    long double Parsed = 0;
-    if (!ReadClassicExtended(Ascii, Parsed) || std::isinf(Parsed)) {
-        return false;
-    }
-    Value = Parsed;
-    return true;
-}
 
 std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, const TFormatSettings& Settings)
 {
