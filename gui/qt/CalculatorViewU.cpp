@@ -140,6 +140,13 @@ void TfrmCalculatorView::closeEvent(QCloseEvent* Event)
 
 void TfrmCalculatorView::showEvent(QShowEvent* Event)
 {
+    // The box that has the focus as the window opens holds the presenter's text with all of it
+    // selected, as a box reached by Tab holds it, so that what the user types replaces it. A
+    // window shown again by the system (restored from its icon) keeps the user's selection.
+    auto* Box = qobject_cast<QLineEdit*>(focusWidget());
+    if (Box != nullptr && !Event->spontaneous()) {
+        Box->selectAll();
+    }
     // The window exists on the screen from here on; it may have been made anew since the last
     // showing (a change of its flags does that), so connect again, once.
     connect(windowHandle(), &QWindow::windowStateChanged, this, &TfrmCalculatorView::RefuseMaximise,

@@ -1,5 +1,5 @@
 // The calculator window for a keyboard-only user: Enter, Enter on the keypad and Space press the
-// focused button; Tab walks the tab order from the first operand.
+// focused button; Tab walks the tab order from the first operand, whose "0" typing replaces.
 #include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
@@ -80,6 +80,12 @@ TEST_F(CalculatorKeyboard, StartsOnTheFirstOperandAndTabWalksTheTabOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Named(Name)) << "Tab onto " << Name;
     }
+}
+
+TEST_F(CalculatorKeyboard, TypingAsTheWindowOpensReplacesTheFirstOperandsZero)
+{
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+    EXPECT_EQ(View->FirstOperand(), u"42");
 }
 
 } // namespace

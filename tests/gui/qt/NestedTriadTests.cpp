@@ -1,7 +1,7 @@
 // "Open Another MVP Triad" three levels deep, driven from timers while each modal window runs
-// its loop: every window starts fresh, keeps its own state, refuses to close while a window
-// above it is open, and takes its whole triad with it when it closes, in the reverse order of
-// opening.
+// its loop: every window starts fresh (what is typed first replaces its first operand), keeps
+// its own state, refuses to close while a window above it is open, and takes its whole triad
+// with it when it closes, in the reverse order of opening.
 #include "tests/support/LiveByClass.h"
 #include "tests/support/qt/Controls.h"
 
@@ -9,6 +9,7 @@
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,8 @@ protected:
         EXPECT_EQ(Text(Window, "EditSecondOp"), QStringLiteral("0"));
         EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText(), QStringLiteral("Add"));
         EXPECT_TRUE(Control<QLineEdit>(Window, "EditError")->isHidden());
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(Depth));
+        EXPECT_EQ(Text(Window, "EditFirstOp"), QString::number(Depth)) << "typing replaces the 0 at depth " << Depth;
         EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1);
         EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
         EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);

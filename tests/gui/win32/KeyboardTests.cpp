@@ -1,6 +1,6 @@
-// The calculator window for a keyboard-only user, with real key input: where the focus starts,
-// Tab and Shift+Tab through the tab order, the default-button look following the focus, and the
-// keys that press a button.
+// The calculator window for a keyboard-only user, with real key input: where the focus starts
+// (in the first operand, whose "0" typing replaces), Tab and Shift+Tab through the tab order,
+// the default-button look following the focus, and the keys that press a button.
 #include "tests/support/win32/Controls.h"
 #include "tests/support/win32/UserInput.h"
 
@@ -40,6 +40,14 @@ TEST_F(CalculatorKeyboard, StartsOnTheFirstOperandAndTabVisitsTheTabOrderBothWay
         test::PressKey(VK_TAB, test::WithShift);
         EXPECT_EQ(GetFocus(), Item(*Id)) << "Shift+Tab onto " << *Id;
     }
+}
+
+TEST_F(CalculatorKeyboard, TypingAsTheWindowOpensReplacesTheFirstOperandsZero)
+{
+    ASSERT_EQ(GetFocus(), Item(IDC_EDITFIRSTOP));
+    test::PressKey('4');
+    test::PressKey('2');
+    EXPECT_EQ(View->FirstOperand(), u"42");
 }
 
 TEST_F(CalculatorKeyboard, ShowsTheDefaultButtonLookOnTheFocusedButtonOnly)

@@ -1,8 +1,9 @@
 // "Open Another MVP Triad" three levels deep on Win32, driven from timers while each modal window
-// runs its loop: every window starts fresh, is owned by the window that opened it (one taskbar
-// button), keeps the windows below it disabled, and takes its whole triad with it when it closes,
-// in the reverse order of opening.
+// runs its loop: every window starts fresh (what is typed first replaces its first operand), is
+// owned by the window that opened it (one taskbar button), keeps the windows below it disabled,
+// and takes its whole triad with it when it closes, in the reverse order of opening.
 #include "tests/support/win32/Controls.h"
+#include "tests/support/win32/UserInput.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
@@ -41,6 +42,9 @@ protected:
         EXPECT_EQ(test::Text(Control(Window, IDC_EDITSECONDOP)), u"0");
         EXPECT_EQ(test::Text(Control(Window, IDC_COMBOOPERATORS)), u"Add");
         EXPECT_FALSE(test::Shown(Control(Window, IDC_EDITERROR)));
+        EXPECT_EQ(GetFocus(), Control(Window, IDC_EDITFIRSTOP)) << "depth " << Depth;
+        test::PressKey(static_cast<WORD>('0' + Depth));
+        EXPECT_EQ(test::Text(Control(Window, IDC_EDITFIRSTOP)), Number(Depth)) << "typing replaces the 0";
         EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1);
         EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
         EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorService)), Depth + 1);
