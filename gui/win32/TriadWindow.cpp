@@ -1,11 +1,15 @@
 // Further triads in the Win32 view get a calculator window owned by the window that opened
-// them: it stays above its opener and the program keeps one taskbar button.
+// them: it stays above its opener, the program keeps one taskbar button, and it opens down and
+// right of its opener.
 #include "calculator/TriadWindow.h"
 
 #include "calculator/ViewLibrary.h"
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewU.h"
 
+#include <windows.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace quenby {
@@ -13,11 +17,45 @@ namespace quenby {
 // The checklist of a view library, held against this one.
 static_assert(ViewLibrary<TApplication, TfrmCalculatorView>);
 
+namespace {
+
+// Opened at its opener's place, a window of the same title and size looks like the opener
+// reset, and the stack of windows cannot be seen. So each one opens down and right of its
+// opener by the height of the opener's title bar (with the frame above the client area), kept
+// in the work area of the opener's monitor.
+void PlaceBelowAndRightOf(HWND Window, HWND Opener)
+{
+    RECT OpenerFrame{};
+    RECT Frame{};
+    POINT Client{0, 0};
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    if (GetWindowRect(Opener, &OpenerFrame) == FALSE || GetWindowRect(Window, &Frame) == FALSE ||
+        ClientToScreen(Opener, &Client) == FALSE ||
+        GetMonitorInfoW(MonitorFromWindow(Opener, MONITOR_DEFAULTTONEAREST), &Monitor) == FALSE) {
+        return;
+    }
+    const LONG Step = Client.y - OpenerFrame.top;
+    const RECT& Free = Monitor.rcWork;
+    const LONG X =
+        std::clamp(OpenerFrame.left + Step, Free.left, std::max(Free.left, Free.right - (Frame.right - Frame.left)));
+    const LONG Y =
+        std::clamp(OpenerFrame.top + Step, Free.top, std::max(Free.top, Free.bottom - (Frame.bottom - Frame.top)));
+    SetWindowPos(Window, nullptr, static_cast<int>(X), static_cast<int>(Y), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
 TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
 {
     const auto* OpenerWindow = dynamic_cast<const TfrmCalculatorView*>(&Opener);
-    return TTriadWindow(
-        std::make_unique<TfrmCalculatorView>(OpenerWindow != nullptr ? OpenerWindow->Handle() : nullptr));
+    const HWND OpenerHandle = OpenerWindow != nullptr ? OpenerWindow->Handle() : nullptr;
+    auto Window = std::make_unique<TfrmCalculatorView>(OpenerHandle);
+    if (OpenerHandle != nullptr) {
+        PlaceBelowAndRightOf(Window->Handle(), OpenerHandle);
+    }
+    return TTriadWindow(std::move(Window));
 }
 
 } // namespace quenby

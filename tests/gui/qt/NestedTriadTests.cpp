@@ -7,12 +7,15 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
+#include "calculator/TriadWindow.h"
 #include "gui/qt/CalculatorViewU.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -120,6 +123,47 @@ TEST_F(NestedTriads, EachWindowHasItsOwnTriadAndTheyCloseInReverseOrder)
     EXPECT_EQ(Returned, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(test::LiveByClass(), Before);
 }
+
+// Where a further window opens: down and right of its opener by a title bar's height, but never
+// past the edge of the opener's screen.
+struct TOpenerPlace {
+    const char* Name;
+    bool AtRightEdge;
+    bool AtBottomEdge;
+};
+
+class FurtherWindowPlace : public ::testing::TestWithParam<TOpenerPlace> {};
+
+TEST_P(FurtherWindowPlace, IsDownAndRightOfItsOpenerAndOnTheScreen)
+{
+    TfrmCalculatorView Opener;
+    Opener.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Opener));
+    const QRect Free = Opener.screen()->availableGeometry();
+    const QSize Size = Opener.frameGeometry().size();
+    const QPoint OpenerAt(GetParam().AtRightEdge ? Free.right() + 1 - Size.width() : Free.left() + 40,
+                          GetParam().AtBottomEdge ? Free.bottom() + 1 - Size.height() : Free.top() + 40);
+    Opener.move(OpenerAt);
+    ASSERT_EQ(Opener.frameGeometry().topLeft(), OpenerAt);
+
+    const TTriadWindow Next = CreateTriadWindow(*Query<ICalculatorView>(&Opener));
+    auto* NextWindow = dynamic_cast<TfrmCalculatorView*>(Next.Get());
+    ASSERT_NE(NextWindow, nullptr);
+    NextWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(NextWindow));
+    const QPoint Offset = NextWindow->frameGeometry().topLeft() - OpenerAt;
+    const int Step = Opener.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &Opener);
+    EXPECT_EQ(Offset.x(), GetParam().AtRightEdge ? 0 : Step);
+    EXPECT_EQ(Offset.y(), GetParam().AtBottomEdge ? 0 : Step);
+    EXPECT_TRUE(Free.contains(NextWindow->frameGeometry())) << "off the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, FurtherWindowPlace,
+                         ::testing::Values(TOpenerPlace{"Anywhere", false, false},
+                                           TOpenerPlace{"AtTheRightEdge", true, false},
+                                           TOpenerPlace{"AtTheBottomEdge", false, true},
+                                           TOpenerPlace{"InTheCorner", true, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby

@@ -7,6 +7,7 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
+#include "calculator/TriadWindow.h"
 #include "gui/win32/CalculatorViewU.h"
 
 #include <string>
@@ -96,6 +97,53 @@ TEST_F(NestedTriads, EachWindowHasItsOwnTriadAndTheyCloseInReverseOrder)
     EXPECT_EQ(Returned, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(test::LiveByClass(), Before);
 }
+
+// Where a further window opens: down and right of its opener by the height of its title bar, but
+// never past the edge of the work area.
+struct TOpenerPlace {
+    const char* Name;
+    bool AtRightEdge;
+    bool AtBottomEdge;
+};
+
+class FurtherWindowPlace : public ::testing::TestWithParam<TOpenerPlace> {};
+
+TEST_P(FurtherWindowPlace, IsDownAndRightOfItsOpenerAndInTheWorkArea)
+{
+    TfrmCalculatorView Opener;
+    RECT Free{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &Free, 0);
+    RECT Frame{};
+    GetWindowRect(Opener.Handle(), &Frame);
+    const LONG Width = Frame.right - Frame.left;
+    const LONG Height = Frame.bottom - Frame.top;
+    const POINT OpenerAt{GetParam().AtRightEdge ? Free.right - Width : Free.left + 40,
+                         GetParam().AtBottomEdge ? Free.bottom - Height : Free.top + 40};
+    SetWindowPos(Opener.Handle(), nullptr, OpenerAt.x, OpenerAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(Opener.Handle(), SW_SHOW);
+    POINT Client{0, 0};
+    ClientToScreen(Opener.Handle(), &Client);
+    const LONG TitleBar = Client.y - OpenerAt.y;
+    ASSERT_GE(TitleBar, GetSystemMetrics(SM_CYCAPTION));
+
+    const TTriadWindow Next = CreateTriadWindow(*Query<ICalculatorView>(&Opener));
+    const auto* NextWindow = dynamic_cast<const TfrmCalculatorView*>(Next.Get());
+    ASSERT_NE(NextWindow, nullptr);
+    RECT NextFrame{};
+    GetWindowRect(NextWindow->Handle(), &NextFrame);
+    EXPECT_EQ(NextFrame.left - OpenerAt.x, GetParam().AtRightEdge ? 0 : TitleBar);
+    EXPECT_EQ(NextFrame.top - OpenerAt.y, GetParam().AtBottomEdge ? 0 : TitleBar);
+    EXPECT_TRUE(NextFrame.left >= Free.left && NextFrame.top >= Free.top && NextFrame.right <= Free.right &&
+                NextFrame.bottom <= Free.bottom)
+        << "outside the work area";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, FurtherWindowPlace,
+                         ::testing::Values(TOpenerPlace{"Anywhere", false, false},
+                                           TOpenerPlace{"AtTheRightEdge", true, false},
+                                           TOpenerPlace{"AtTheBottomEdge", false, true},
+                                           TOpenerPlace{"InTheCorner", true, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby
