@@ -18,7 +18,13 @@ if [[ ${1:-} == --windows ]]; then
     shift
 fi
 build=$(cd "${1:-$root/build/default}" && pwd)
+# One clang-tidy takes up to half a GiB: as many as the cores allow, but no more than the free
+# memory holds, so that a machine busy with other builds is not driven out of memory.
 jobs=$(nproc)
+free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+if ((free_gib < jobs)); then
+    jobs=$((free_gib > 1 ? free_gib : 1))
+fi
 cd "$root"
 header_filter="^$root/(runtime|common|calculator|gui|verification|tests|bench)/"
 tidy_log=$(mktemp)
