@@ -25,7 +25,10 @@ LAYERS = [
     # alone names their implementations, and only the programs name it.
     ("gui/program/*", ["runtime/*", "common/*", "calculator/*"]),
     ("gui/*/Quenby.cpp", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/program/*", "gui/{toolkit}/*"]),
-    ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/{toolkit}/*", "ui_*.h"]),
+    # A toolkit's window library, which every window of that toolkit uses, names no calculator.
+    ("gui/*/support/*", ["runtime/*", "gui/*", "gui/{toolkit}/support/*"]),
+    ("gui/*/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*", "gui/{toolkit}/*", "gui/{toolkit}/support/*",
+                 "ui_*.h"]),
     # What the toolkits' widget adapters share.
     ("gui/*", ["runtime/*", "common/*", *CONTRACTS, "gui/*"]),
     ("verification/MockPack/*", ["runtime/*", "verification/MockPack/*"]),
@@ -36,7 +39,10 @@ LAYERS = [
     # and takes the runners' settings.
     ("verification/RunnerModel/*", ["runtime/*", "verification/RunnerModel/*", "verification/Checks.h",
                                     "verification/RunnerSettings.h"]),
-    # A runner window draws the runner model with its toolkit and the view's program icon.
+    # A runner window draws the runner model with its toolkit: on Win32 through its window library
+    # alone, elsewhere with the view's program icon.
+    ("verification/win32/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
+                              "verification/win32/*", "gui/win32/support/*"]),
     ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
                           "verification/{toolkit}/*", "gui/{toolkit}/*", "ui_*.h"]),
     # The presenter suite reads the calculator's operators, which every presenter lists.

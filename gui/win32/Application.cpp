@@ -1,9 +1,8 @@
 #include "Application.h"
 
-#include "gui/FailureMessage.h"
-#include "gui/win32/Win32Text.h"
-
-#include <commctrl.h>
+#include "gui/win32/support/CommonControls.h"
+#include "gui/win32/support/FailureBox.h"
+#include "gui/win32/support/MessageLoop.h"
 
 namespace quenby {
 
@@ -21,13 +20,7 @@ TApplication::~TApplication()
     Current = FPrevious;
 }
 
-void TApplication::Initialize()
-{
-    INITCOMMONCONTROLSEX Controls{};
-    Controls.dwSize = sizeof Controls;
-    Controls.dwICC = ICC_STANDARD_CLASSES;
-    InitCommonControlsEx(&Controls);
-}
+void TApplication::Initialize() { InitializeCommonControls(); }
 
 void TApplication::SetMainFormOnTaskBar(bool Value) { FMainFormOnTaskBar = Value; }
 
@@ -50,7 +43,7 @@ int TApplication::Run()
     }
     MSG Message{};
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
-        Dispatch(Message);
+        DispatchWithDialogKeyboard(Message);
     }
     return static_cast<int>(Message.wParam);
 }
@@ -63,25 +56,7 @@ void TApplication::Teardown()
     FMainForm = nullptr;
 }
 
-void TApplication::HandleException(const std::exception& Failure) noexcept
-{
-    try {
-        MessageBoxW(GetActiveWindow(), WideText(FailureMessage(Failure)).c_str(), L"Quenby", MB_OK | MB_ICONERROR);
-    } catch (...) {
-        // Not even the message could be made: there is nothing left to show it with.
-        MessageBeep(MB_ICONERROR);
-    }
-}
-
-void TApplication::Dispatch(MSG& Message)
-{
-    const HWND Root = Message.hwnd != nullptr ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
-    if (Root != nullptr && IsDialogMessageW(Root, &Message) != FALSE) {
-        return;
-    }
-    TranslateMessage(&Message);
-    DispatchMessageW(&Message);
-}
+void TApplication::HandleException(const std::exception& Failure) noexcept { ShowFailure(Failure); }
 
 bool TApplication::FormClosed(HWND Form)
 {

@@ -1,6 +1,7 @@
 // TApplication: Quenby's application object on Win32. It creates and owns the main window, runs
-// the message loop until that window closes, shows failures that escape a message handler in an
-// error box, and destroys the main window at teardown. The latest one made is the program's.
+// the message loop until that window closes and destroys the main window at teardown; the loop
+// and the error box of a failure that escapes a handler are the Win32 support library's
+// (MessageLoop.h, FailureBox.h). The latest one made is the program's.
 //
 //     TApplication Application;
 //     Application.Initialize();
@@ -49,11 +50,8 @@ public:
     // Destroys the windows the application object owns: the main window.
     void Teardown();
 
-    // Shows the failure's message in an error box titled "Quenby" and carries on.
+    // Shows the failure's message in an error box titled "Quenby" and carries on (ShowFailure).
     static void HandleException(const std::exception& Failure) noexcept;
-    // Hands one message to its window, with the dialog keyboard (Tab between the controls) for
-    // every window of ours; every message loop of the program goes through here.
-    static void Dispatch(MSG& Message);
     // A window was closed by its user: when it is the main window, Run ends. Answers whether it was.
     static bool FormClosed(HWND Form);
 

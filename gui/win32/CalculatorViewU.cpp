@@ -2,10 +2,11 @@
 
 #include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewIds.h"
-#include "gui/win32/DefaultButtonLook.h"
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/SelectableListIntf.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/DefaultButtonLook.h"
+#include "gui/win32/support/MessageLoop.h"
+#include "gui/win32/support/Win32Text.h"
 
 #include <oleacc.h>
 #include <windowsx.h>
@@ -129,18 +130,7 @@ int32_t TfrmCalculatorView::ShowModal()
     FModal = true;
     ShowWindow(Handle(), SW_SHOW);
     SetActiveWindow(Handle());
-    MSG Message{};
-    while (FModalResult == 0) {
-        const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
-        if (Got <= 0) {
-            // The program is ending: the outer loop must see it too.
-            if (Got == 0) {
-                PostQuitMessage(static_cast<int>(Message.wParam));
-            }
-            break;
-        }
-        TApplication::Dispatch(Message);
-    }
+    RunMessagesUntil([this] { return FModalResult != 0; });
     FModal = false;
     // Enabled again before this one hides, so that the window below becomes active.
     for (const HWND Window : Disabled) {
@@ -163,11 +153,6 @@ LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lP
     default:
         return DefaultProc(Message, wParam, lParam);
     }
-}
-
-void TfrmCalculatorView::HandleFailure(const std::exception& Failure) noexcept
-{
-    TApplication::HandleException(Failure);
 }
 
 // Enter and Esc in a box arrive as IDOK and IDCANCEL; no control has those, so they do nothing.
@@ -244,7 +229,7 @@ void TfrmCalculatorView::OnClose(HWND Window)
 }
 
 // The handlers hold their own reference, so the presenter lives through its operation. Without
-// a presenter a click does nothing. A failure goes to the application object's error box.
+// a presenter a click does nothing. A failure goes to the error box of the window base.
 void TfrmCalculatorView::Button1Click()
 {
     if (const Ref<ICalculatorPresenter> Presenter = FPresenter) {

@@ -5,15 +5,14 @@
 #pragma once
 
 #include "calculator/CalculatorViewIntfU.h"
-#include "gui/win32/AccessibleControl.h"
-#include "gui/win32/Handles.h"
-#include "gui/win32/LayoutWindow.h"
+#include "gui/win32/support/AccessibleControl.h"
+#include "gui/win32/support/Handles.h"
+#include "gui/win32/support/LayoutWindow.h"
 #include "runtime/LiveObjects.h"
 #include "runtime/NoRefCountObject.h"
 
 #include <windows.h>
 
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -51,7 +50,6 @@ private:
     // The controls at their places at Dpi, in the layout's font and the error line in its bold one.
     void LayOut(int Dpi);
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
-    static void HandleFailure(const std::exception& Failure) noexcept;
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
     HBRUSH OnCtlColor(HWND Window, HDC Context, HWND Control, int Kind);
     void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);

@@ -1,7 +1,7 @@
 #include "LeakReport.h"
 
 #include "gui/LeakReportText.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/Utf.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "SelectableListIntf.h"
 
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/FailureKinds.h"
 
 namespace quenby {

@@ -1,6 +1,6 @@
 #include "CheckImages.h"
 
-#include "gui/win32/Handles.h"
+#include "gui/win32/support/Handles.h"
 #include "runtime/Exception.h"
 
 #include <algorithm>

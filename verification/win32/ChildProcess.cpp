@@ -1,6 +1,6 @@
 #include "ChildProcess.h"
 
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/Exception.h"
 #include "runtime/Utf.h"
 

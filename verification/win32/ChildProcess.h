@@ -9,7 +9,7 @@
 // A child still running when the object goes is ended.
 #pragma once
 
-#include "gui/win32/Handles.h"
+#include "gui/win32/support/Handles.h"
 
 #include <windows.h>
 

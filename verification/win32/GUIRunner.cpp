@@ -1,7 +1,7 @@
 #include "verification/GUIRunner.h"
 
-#include "gui/win32/Application.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/CommonControls.h"
+#include "gui/win32/support/Win32Text.h"
 #include "verification/RunnerModel/ChildRunner.h"
 #include "verification/win32/GUITestRunner.h"
 
@@ -39,8 +39,7 @@ int RunRegisteredTestsInWindow(int argc, char** argv)
         SetUnhandledExceptionFilter(&EndAtOnce);
         return RunAsChild(argc, argv);
     }
-    TApplication Application;
-    Application.Initialize();
+    InitializeCommonControls();
     TGUITestRunner Runner(ThisProgram());
     Runner.ShowModal();
     return 0;

@@ -1,9 +1,9 @@
 #include "GUITestRunner.h"
 
-#include "gui/win32/Application.h"
-#include "gui/win32/DefaultButtonLook.h"
-#include "gui/win32/SystemFunction.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/DefaultButtonLook.h"
+#include "gui/win32/support/MessageLoop.h"
+#include "gui/win32/support/SystemFunction.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/Exception.h"
 #include "verification/win32/GUITestRunnerIds.h"
 
@@ -165,14 +165,7 @@ void TGUITestRunner::ShowModal()
     FClosed = false;
     ShowWindow(Handle(), SW_SHOW);
     SetForegroundWindow(Handle());
-    MSG Message{};
-    while (!FClosed) {
-        const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
-        if (Got <= 0) {
-            break;
-        }
-        TApplication::Dispatch(Message);
-    }
+    RunMessagesUntil([this] { return FClosed; });
     ShowWindow(Handle(), SW_HIDE);
 }
 
@@ -280,8 +273,6 @@ LRESULT TGUITestRunner::HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam
         return DefaultProc(Message, wParam, lParam);
     }
 }
-
-void TGUITestRunner::HandleFailure(const std::exception& Failure) noexcept { TApplication::HandleException(Failure); }
 
 void TGUITestRunner::OnCommand(HWND Window, int Id, HWND Control, UINT Code)
 {

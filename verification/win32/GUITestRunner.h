@@ -7,9 +7,9 @@
 // identifiers are in GUITestRunnerIds.h.
 #pragma once
 
-#include "gui/win32/AccessibleControl.h"
-#include "gui/win32/Handles.h"
-#include "gui/win32/LayoutWindow.h"
+#include "gui/win32/support/AccessibleControl.h"
+#include "gui/win32/support/Handles.h"
+#include "gui/win32/support/LayoutWindow.h"
 #include "verification/RunnerModel/GUITestRunnerPresenter.h"
 #include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 #include "verification/win32/CheckImages.h"
@@ -19,7 +19,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,7 +72,6 @@ private:
     // The controls at their places at Dpi, in the layout's font.
     void LayOut(int Dpi);
     LRESULT HandleMessage(UINT Message, WPARAM wParam, LPARAM lParam);
-    static void HandleFailure(const std::exception& Failure) noexcept;
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
     LRESULT OnNotify(HWND Window, int Id, NMHDR* Header);
     void OnTimer(HWND Window, UINT Id);

@@ -7,11 +7,11 @@
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/win32/Application.h"
 #include "gui/win32/CalculatorViewU.h"
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/SelectableListIntf.h"
-#include "gui/win32/WindowLayout.h"
+#include "gui/win32/support/MessageLoop.h"
+#include "gui/win32/support/WindowLayout.h"
 #include "runtime/FailureKinds.h"
 
 #include <cstdlib>
@@ -309,15 +309,15 @@ TEST_F(CalculatorWindow, EnterAndEscapeNeitherCalculateNorClose)
                 SetFocus(Item(Id));
                 for (const WPARAM Key : {WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}}) {
                     MSG Press{Item(Id), WM_KEYDOWN, Key, 1, 0, {}};
-                    TApplication::Dispatch(Press);
+                    DispatchWithDialogKeyboard(Press);
                     MSG Release{Item(Id), WM_KEYUP, Key, LPARAM(0xC0000001), 0, {}};
-                    TApplication::Dispatch(Release);
+                    DispatchWithDialogKeyboard(Release);
                 }
             }
             // Tab still moves on: the loop gives the dialog keyboard its keys.
             SetFocus(Item(IDC_EDITFIRSTOP));
             MSG Tab{Item(IDC_EDITFIRSTOP), WM_KEYDOWN, VK_TAB, 1, 0, {}};
-            TApplication::Dispatch(Tab);
+            DispatchWithDialogKeyboard(Tab);
             TabbedOn = GetFocus() == Item(IDC_EDITSECONDOP);
             StillShown = IsWindowVisible(Shown) != FALSE;
             PostMessageW(Shown, WM_SYSCOMMAND, SC_CLOSE, 0);

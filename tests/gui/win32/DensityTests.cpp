@@ -7,7 +7,7 @@
 #include "tests/support/win32/Controls.h"
 
 #include "gui/win32/CalculatorViewU.h"
-#include "gui/win32/WindowLayout.h"
+#include "gui/win32/support/WindowLayout.h"
 
 #include <cstdint>
 #include <cstdlib>

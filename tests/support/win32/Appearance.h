@@ -3,7 +3,7 @@
 // icons it gives the title bar and the switcher. Two windows that compare equal look the same.
 #pragma once
 
-#include "gui/win32/Handles.h"
+#include "gui/win32/support/Handles.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/win32/CalculatorViewIds.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/Win32Text.h"
 #include "tests/support/LiveByClass.h"
 
 #include <windows.h>

@@ -1,8 +1,8 @@
-// The handles only the tests own, in the manner of gui/win32/Handles.h: a scratch window that
+// The handles only the tests own, in the manner of gui/win32/support/Handles.h: a scratch window that
 // hosts a control.
 #pragma once
 
-#include "gui/win32/Handles.h"
+#include "gui/win32/support/Handles.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 //     test::ClickOn(Edit);
 #pragma once
 
-#include "gui/win32/Application.h"
+#include "gui/win32/support/MessageLoop.h"
 
 #include <windows.h>
 
@@ -25,7 +25,7 @@ inline void PumpMessages(DWORD Ms = 50)
     MSG Message{};
     do {
         while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-            TApplication::Dispatch(Message);
+            DispatchWithDialogKeyboard(Message);
         }
         Sleep(1);
     } while (GetTickCount64() < Until);

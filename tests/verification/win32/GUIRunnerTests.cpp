@@ -2,8 +2,8 @@
 // over one that dies, driven by window messages as a user would: the space bar on a check box,
 // a click on Run, the messages pumped until the run is over; then the tree, the counts, the
 // bar's colour and the report are read back from the controls.
-#include "gui/win32/Application.h"
-#include "gui/win32/Win32Text.h"
+#include "gui/win32/support/MessageLoop.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/Utf.h"
 #include "tests/support/win32/Controls.h"
 #include "tests/verification/RegisteredTests.h"
@@ -137,7 +137,7 @@ protected:
     {
         MSG Message{};
         while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-            TApplication::Dispatch(Message);
+            DispatchWithDialogKeyboard(Message);
         }
     }
 

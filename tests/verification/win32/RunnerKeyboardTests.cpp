@@ -2,7 +2,7 @@
 // starts, Tab and Shift+Tab through every stop and out of the report box, a run started by Space
 // that gives the focus back, Esc in the report box, and what an accessibility client reads of
 // each control.
-#include "gui/win32/Application.h"
+#include "gui/win32/support/MessageLoop.h"
 #include "runtime/Utf.h"
 #include "tests/support/win32/AccessibleClient.h"
 #include "tests/support/win32/Controls.h"

@@ -1,6 +1,6 @@
 // TBaseWindow<TDerived>: one window procedure for every window class of ours. It stores the
 // object at WM_NCCREATE and hands every later message to TDerived::HandleMessage; a failure that
-// escapes a handler goes to TDerived::HandleFailure and never unwinds into the system's code.
+// escapes a handler is shown (ShowFailure) and never unwinds into the system's code.
 // Every class is registered with the program's icon (resource MAINICON) when the module has one.
 //
 //     class TProbeWindow final : public TBaseWindow<TProbeWindow> {
@@ -15,9 +15,10 @@
 //             return DefaultProc(Message, WParam, LParam);
 //         }
 //         void OnClose(HWND) { ShowWindow(Handle(), SW_HIDE); }
-//         static void HandleFailure(const std::exception& Failure);
 //     };
 #pragma once
+
+#include "gui/win32/support/FailureBox.h"
 
 #include <windows.h>
 
@@ -106,7 +107,7 @@ private:
         try {
             Result = Self->HandleMessage(Message, WParam, LParam);
         } catch (const std::exception& Failure) {
-            TDerived::HandleFailure(Failure);
+            ShowFailure(Failure);
         }
         if (Message == WM_NCDESTROY) {
             SetWindowLongPtrW(Window, GWLP_USERDATA, 0);

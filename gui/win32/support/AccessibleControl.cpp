@@ -1,6 +1,6 @@
 #include "AccessibleControl.h"
 
-#include "gui/win32/SystemFunction.h"
+#include "gui/win32/support/SystemFunction.h"
 
 #include <commctrl.h>
 #include <objbase.h>

@@ -20,15 +20,15 @@
 //             Layout().PlaceControls(Handle(), Dpi, Font.get());
 //             FFont = std::move(Font);
 //         }
-//         ...                                                   // HandleMessage, HandleFailure
+//         ...                                                   // HandleMessage
 //         TFont FFont;
 //         HWND FOk;
 //     };
 #pragma once
 
-#include "gui/win32/BaseWindow.h"
-#include "gui/win32/Handles.h"
-#include "gui/win32/WindowLayout.h"
+#include "gui/win32/support/BaseWindow.h"
+#include "gui/win32/support/Handles.h"
+#include "gui/win32/support/WindowLayout.h"
 #include "runtime/Exception.h"
 
 #include <windows.h>

@@ -9,7 +9,7 @@
 //     Layout.PlaceControls(Window, Dpi, Font.get());    // again whenever the density changes
 #pragma once
 
-#include "gui/win32/Handles.h"
+#include "gui/win32/support/Handles.h"
 
 #include <windows.h>
 

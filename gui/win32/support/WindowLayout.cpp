@@ -1,6 +1,6 @@
 #include "WindowLayout.h"
 
-#include "gui/win32/SystemFunction.h"
+#include "gui/win32/support/SystemFunction.h"
 #include "runtime/Exception.h"
 
 #include <cstdint>
