@@ -19,7 +19,7 @@ out=$(realpath docs)/screenshot-windows-runner.png
 if [[ ${1:-} == --inside ]]; then
     source scripts/framed-shot.sh
     wine "$build/verification/QuenbyTests.exe" >/dev/null 2>&1 &
-    wine "$build/tests/verification/PressRunAll.exe"
+    wine "$build/tests/verification/win32/PressRunAll.exe"
     window=$(xwininfo -root -tree | awk '/"QuenbyTests"/ && !found {found = $1} END {print found}')
     framed_shot "$window" "$out"
     exit 0

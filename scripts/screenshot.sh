@@ -22,15 +22,15 @@ x11_shot() {
     x_session 640x400x24 wm
     "$build/gui/qt/Quenby" >/dev/null 2>&1 &
     pids+=($!)
-    window=$("$build/tests/system/XProbe" wait Quenby 20000)
+    window=$("$build/tests/gui/qt/system/XProbe" wait Quenby 20000)
     sleep 0.5
     framed_shot "$window" "$1"
 }
 
 wayland_shot() {  # FILE SCALE
     source scripts/wayland-session.sh
-    wayland_session "$build/tests/system/WestonProbe.so" "$2"
-    local probe=$build/tests/system/WaylandProbe
+    wayland_session "$build/tests/gui/qt/system/WestonProbe.so" "$2"
+    local probe=$build/tests/gui/qt/system/WaylandProbe
     "$build/gui/qt/Quenby" >/dev/null 2>&1 &
     pids+=($!)
     window=$("$probe" wait Quenby 20000)

@@ -42,7 +42,7 @@ export SETTLE=${SETTLE:-0.5}
 
 source scripts/wayland-session.sh
 if [[ $session == x11 ]]; then
-    probe=$build/tests/system/XProbe
+    probe=$build/tests/gui/qt/system/XProbe
     x_session 1280x1024x24 bus
     measure() {  # PATTERN PROGRAM: prints "ms rss" of one launch
         local line
@@ -50,8 +50,8 @@ if [[ $session == x11 ]]; then
         awk -F'\t' '{print $1, $2}' <<<"$line"
     }
 else
-    probe=$build/tests/system/WaylandProbe
-    wayland_session "$build/tests/system/WestonProbe.so"
+    probe=$build/tests/gui/qt/system/WaylandProbe
+    wayland_session "$build/tests/gui/qt/system/WestonProbe.so"
     session_bus
     # The probe answers from inside the compositor within a millisecond of the first frame; the
     # program is ended by its id, as the X11 tool does, once its memory has been read.
@@ -75,7 +75,7 @@ source scripts/interleaved-rounds.sh
 interleaved_rounds "$quenby" '^Quenby$' "$floor" '^Floor$' "$rounds" "$warmups" "$work/rounds"
 report_rounds "Quenby ($session)" "$rounds" "$work/rounds"
 
-# On Wayland a program can stall at exit in Qt 6.4 (see tests/system/quenby-session.sh), which
+# On Wayland a program can stall at exit in Qt 6.4 (see tests/gui/qt/system/quenby-session.sh), which
 # would hold up the close this count waits for.
 if [[ $session == x11 ]] && command -v valgrind >/dev/null && [[ -x $probe ]]; then
     instructions() {  # instructions executed by $2 from exec until its window titled $1 is closed

@@ -4,15 +4,14 @@
 //
 // Input: one byte choosing the operator (low two bits) and the decimal separator (third bit),
 // one byte giving how many of the following bytes make the first operand, then the operands
-// (see FuzzInput.h for how bytes become text).
-#include "FuzzInput.h"
-#include "IntegerReference.h"
-#include "QuotientReference.h"
-#include "calculator/CalculatorOperators.h"
-#include "gui/qt/QtText.h"
-
+// (see tests/fuzz/FuzzInput.h for how bytes become text).
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/IntegerReference.h"
+#include "tests/fuzz/QuotientReference.h"
 #include "tests/support/qt/RealTriad.h"
 
+#include "calculator/CalculatorOperators.h"
+#include "gui/qt/QtText.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
 

@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$1
 probe=()
-source "$here/../../scripts/wayland-session.sh"
+source "$here/../../../../scripts/wayland-session.sh"
 if (($# == 3)); then
     wayland_session "$3"
     probe=("$2")

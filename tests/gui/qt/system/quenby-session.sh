@@ -25,7 +25,7 @@ if ! command -v "$server" >/dev/null; then
     exit 77
 fi
 
-source "$here/../../scripts/wayland-session.sh"
+source "$here/../../../../scripts/wayland-session.sh"
 
 fail() {
     echo "FAIL ($session): $*"
@@ -186,10 +186,10 @@ expect_identity() {
         # and shows the icon that names.
         local app_id entry icon
         app_id=$(fact "$1" app_id)
-        entry=$here/../../packaging/$app_id.desktop
+        entry=$here/../../../../packaging/$app_id.desktop
         [[ -n $app_id && -f $entry ]] || fail "no desktop entry is named after the app id '$app_id'"
         icon=$(sed -n 's/^Icon=//p' "$entry")
-        [[ -n $icon && -f $here/../../packaging/icons/$icon.png ]] || fail "the desktop entry names no icon of ours"
+        [[ -n $icon && -f $here/../../../../packaging/icons/$icon.png ]] || fail "the desktop entry names no icon of ours"
         [[ $(fact "$1" min) == "342 122" ]] || fail "the minimum size is not 342x122: $(fact "$1" min)"
         [[ $(fact "$1" max) == "342 122" ]] || fail "the maximum size is not 342x122: $(fact "$1" max)"
         geometry=$(fact "$1" geometry)
