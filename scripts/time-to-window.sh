@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Time-to-window and resident memory of Quenby against the floor window (bench/window: the same
+# Time-to-window and resident memory of Quenby against the floor window (bench/qt: the same
 # controls in a bare Qt Widgets window), measured interleaved under one Xvfb and one session bus.
 # Prints each round and then the median ratios Quenby / floor; goals: time <= 1.05, RSS <= 1.10.
 #   scripts/time-to-window.sh [ROUNDS]        default 61 rounds after 3 warm-up rounds
@@ -37,7 +37,7 @@ if [[ -z $build ]]; then
 fi
 build=$(cd "$build" && pwd)
 quenby=$build/gui/qt/Quenby
-floor=$build/bench/window/FloorWindow
+floor=$build/bench/qt/FloorWindow
 export SETTLE=${SETTLE:-0.5}
 
 source scripts/wayland-session.sh
