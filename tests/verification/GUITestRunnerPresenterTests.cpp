@@ -21,6 +21,7 @@ using TOutcome = TRunnerEvent::TOutcome;
 using TBar = IGUITestRunnerView::TBar;
 using TCheck = TTestTree::TCheck;
 using TChoice = TGUITestRunnerPresenter::TChoice;
+using TControl = IGUITestRunnerView::TControl;
 
 class TRecordingView final : public IGUITestRunnerView {
 public:
@@ -50,8 +51,30 @@ public:
     }
     void ShowCounts(std::u16string_view Text) override { Counts = Text; }
     void ShowReport(std::u16string_view Text) override { Report = Text; }
-    void ShowRunning(bool ARunning) override { Running = ARunning; }
-    void EnableRunFailed(bool Enabled) override { RunFailed = Enabled; }
+    void EnableButton(TControl Button, bool AEnabled) override
+    {
+        // A button disabled under the focus would leave it nowhere, or push it on to whatever follows.
+        EXPECT_TRUE(AEnabled || Button != Focus_) << "a button disabled with the focus on it";
+        Enabled[Button] = AEnabled;
+    }
+    [[nodiscard]] TControl Focused() const override { return Focus_; }
+    void Focus(TControl Control) override
+    {
+        EXPECT_TRUE(Control == TControl::Tests || Control == TControl::Report || Enabled[Control])
+            << "the focus given to a disabled button";
+        Focus_ = Control;
+    }
+
+    // Run and Run All disabled, Stop enabled; and the reverse.
+    [[nodiscard]] bool Running() const
+    {
+        return !Enabled.at(TControl::Run) && !Enabled.at(TControl::RunAll) && Enabled.at(TControl::Stop);
+    }
+    [[nodiscard]] bool Idle() const
+    {
+        return Enabled.at(TControl::Run) && Enabled.at(TControl::RunAll) && !Enabled.at(TControl::Stop);
+    }
+    [[nodiscard]] bool RunFailed() const { return Enabled.at(TControl::RunFailed); }
 
     [[nodiscard]] std::u16string Result(std::size_t Suite, std::size_t Test) const
     {
@@ -86,8 +109,13 @@ public:
     TBar Bar = TBar::Failing;
     std::u16string Counts;
     std::u16string Report;
-    bool Running = true;
-    bool RunFailed = true;
+    // Enabled before the presenter says otherwise.
+    std::map<TControl, bool> Enabled{{TControl::Run, true},
+                                     {TControl::RunAll, true},
+                                     {TControl::RunFailed, true},
+                                     {TControl::Stop, true}};
+    // The user or the presenter moves it.
+    TControl Focus_ = TControl::Tests;
 };
 
 std::string Start(const char* Suite, const char* Test)
@@ -134,8 +162,8 @@ TEST_F(RunnerPresenter, ListsTheTestsAllCheckedAndCountsThemBeforeTheFirstRun)
     EXPECT_EQ(0, View.Value);
     EXPECT_EQ(3, View.Maximum);
     EXPECT_EQ(u"No test has run yet.", View.Report);
-    EXPECT_FALSE(View.Running);
-    EXPECT_FALSE(View.RunFailed);
+    EXPECT_TRUE(View.Idle());
+    EXPECT_FALSE(View.RunFailed());
     EXPECT_FALSE(Presenter.IsRunning());
 }
 
@@ -218,18 +246,100 @@ TEST_F(RunnerPresenter, TheBarIsGreenOnlyOnceTestsRanAndAllPassed)
     EXPECT_EQ(TBar::Passing, View.Bar);
     EXPECT_EQ(3, View.Value);
     EXPECT_EQ(3, View.Maximum);
-    EXPECT_EQ(u"", View.Report);
+    // Said in words too, with the count from the run.
+    EXPECT_EQ(u"All 3 tests passed.", View.Report);
 }
 
 TEST_F(RunnerPresenter, NoSecondRunWhileOneGoesOn)
 {
     ASSERT_TRUE(Presenter.StartRun(TChoice::All));
-    EXPECT_TRUE(View.Running);
+    EXPECT_TRUE(View.Running());
     EXPECT_FALSE(Presenter.StartRun(TChoice::All));
     Presenter.ChildExited(0);
-    EXPECT_FALSE(View.Running);
+    EXPECT_TRUE(View.Idle());
     EXPECT_TRUE(Presenter.StartRun(TChoice::All));
 }
+
+TEST_F(RunnerPresenter, TheCheckBoxesStayAsTheyAreWhileARunGoesOn)
+{
+    Presenter.ToggleTest({0, 1});
+    ASSERT_TRUE(Presenter.StartRun(TChoice::Checked));
+    Presenter.ToggleSuite(0);
+    Presenter.ToggleSuite(1);
+    Presenter.ToggleTest({0, 0});
+    EXPECT_EQ("P10 C1 ", View.Checks());
+    Presenter.ChildExited(1);
+    Presenter.ToggleSuite(1);
+    EXPECT_EQ("P10 U0 ", View.Checks());
+}
+
+// Where the focus is when a run begins, where the user moves it during the run (None: nowhere),
+// whether A.One fails again, and where the focus is after the run. Before it, A.One failed.
+struct TFocusCase {
+    const char* Name;
+    TChoice Choice;
+    TControl Before;
+    TControl During;
+    bool FailsAgain;
+    TControl After;
+};
+
+class RunnerPresenterFocus : public RunnerPresenter, public testing::WithParamInterface<TFocusCase> {
+protected:
+    RunnerPresenterFocus()
+    {
+        EXPECT_TRUE(Presenter.StartRun(TChoice::All));
+        Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Failed) + Start("A", "Two") +
+                       End("A", "Two", TOutcome::Passed) + Start("B", "Three") + End("B", "Three", TOutcome::Passed));
+        Presenter.ChildExited(1);
+    }
+};
+
+TEST_P(RunnerPresenterFocus, RestsOnTheTreeDuringTheRunAndGoesBackToTheButtonUnlessTheUserMovedIt)
+{
+    const TFocusCase& Case = GetParam();
+    ASSERT_TRUE(View.RunFailed());
+    View.Focus_ = Case.Before;
+    ASSERT_TRUE(Presenter.StartRun(Case.Choice));
+    EXPECT_EQ(Case.Before == TControl::Report ? TControl::Report : TControl::Tests, View.Focused());
+    const TOutcome Outcome = Case.FailsAgain ? TOutcome::Failed : TOutcome::Passed;
+    Presenter.Read(Start("A", "One") + End("A", "One", Outcome));
+    if (Case.Choice != TChoice::Failed) {
+        Presenter.Read(Start("A", "Two") + End("A", "Two", TOutcome::Passed) + Start("B", "Three") +
+                       End("B", "Three", TOutcome::Passed));
+    }
+    if (Case.During == TControl::None) {
+        Presenter.ChildExited(Case.FailsAgain ? 1 : 0);
+    } else {
+        View.Focus(Case.During);
+        if (Case.During == TControl::Stop) {
+            ASSERT_TRUE(Presenter.StopRun());
+        } else {
+            Presenter.ChildExited(Case.FailsAgain ? 1 : 0);
+        }
+    }
+    EXPECT_TRUE(View.Idle());
+    EXPECT_EQ(Case.FailsAgain, View.RunFailed());
+    EXPECT_EQ(Case.After, View.Focused());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunnerPresenterFocus,
+    testing::Values(
+        TFocusCase{"Run", TChoice::Checked, TControl::Run, TControl::None, false, TControl::Run},
+        TFocusCase{"RunAllThatFails", TChoice::All, TControl::RunAll, TControl::None, true, TControl::RunAll},
+        TFocusCase{"RunFailedThatFailsAgain", TChoice::Failed, TControl::RunFailed, TControl::None, true,
+                   TControl::RunFailed},
+        // Run Failed has nothing left to do: the focus stays where it rested.
+        TFocusCase{"RunFailedThatPasses", TChoice::Failed, TControl::RunFailed, TControl::None, false,
+                   TControl::Tests},
+        TFocusCase{"MovedToTheReport", TChoice::All, TControl::RunAll, TControl::Report, true, TControl::Report},
+        TFocusCase{"StoppedWithStop", TChoice::All, TControl::RunAll, TControl::Stop, true, TControl::RunAll},
+        // A click on Run All with the focus elsewhere (the mouse, on Windows) leaves the focus there.
+        TFocusCase{"StartedFromTheReport", TChoice::All, TControl::Report, TControl::None, true, TControl::Report},
+        TFocusCase{"StartedFromTheTreeAndStopped", TChoice::All, TControl::Tests, TControl::Stop, true,
+                   TControl::Tests}),
+    [](const testing::TestParamInfo<TFocusCase>& Info) { return Info.param.Name; });
 
 TEST_F(RunnerPresenter, FollowsTheEventsInWhateverPiecesTheyArrive)
 {
@@ -292,15 +402,15 @@ TEST_F(RunnerPresenter, RunFailedRunsAgainWhatFailedOrErredWithTheChecksLeftAlon
 {
     Presenter.ToggleTest({1, 0});
     ASSERT_TRUE(Presenter.StartRun(TChoice::All));
-    EXPECT_FALSE(View.RunFailed);
+    EXPECT_FALSE(View.RunFailed());
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Failed) + Start("A", "Two") +
                    End("A", "Two", TOutcome::Passed) + Start("B", "Three") + End("B", "Three", TOutcome::Error));
     Presenter.ChildExited(1);
-    EXPECT_TRUE(View.RunFailed);
+    EXPECT_TRUE(View.RunFailed());
     EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One:B.Three"}),
               Presenter.StartRun(TChoice::Failed));
     EXPECT_EQ("C11 U0 ", View.Checks());
-    EXPECT_FALSE(View.RunFailed);
+    EXPECT_FALSE(View.RunFailed());
     EXPECT_EQ(u"", View.Result(0, 0));
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("B", "Three") +
                    End("B", "Three", TOutcome::Failed));
@@ -310,7 +420,8 @@ TEST_F(RunnerPresenter, RunFailedRunsAgainWhatFailedOrErredWithTheChecksLeftAlon
     Presenter.Read(Start("B", "Three") + End("B", "Three", TOutcome::Passed));
     Presenter.ChildExited(0);
     EXPECT_EQ(TBar::Passing, View.Bar);
-    EXPECT_FALSE(View.RunFailed);
+    EXPECT_EQ(u"The one chosen test passed.", View.Report);
+    EXPECT_FALSE(View.RunFailed());
     EXPECT_FALSE(Presenter.StartRun(TChoice::Failed));
     EXPECT_EQ(u"No test failed in the last run.", View.Report);
 }
@@ -322,7 +433,7 @@ TEST_F(RunnerPresenter, StopEndsTheRunKeepingWhatFinished)
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("A", "Two") + "##quenby\tfai");
     EXPECT_TRUE(Presenter.StopRun());
     EXPECT_FALSE(Presenter.IsRunning());
-    EXPECT_FALSE(View.Running);
+    EXPECT_TRUE(View.Idle());
     EXPECT_EQ(u"passed", View.Result(0, 0));
     EXPECT_EQ(u"", View.Result(0, 1));
     EXPECT_EQ(TState::NotRun, (View.Results[{0, 1}].second));
@@ -346,7 +457,7 @@ TEST_F(RunnerPresenter, AStoppedRunKeepsItsFailures)
     ASSERT_TRUE(Presenter.StopRun());
     EXPECT_EQ(TBar::Failing, View.Bar);
     EXPECT_EQ(u"A.One: failed\nwrong\n\nThe run was stopped: 1 of the 3 chosen tests ran.", View.Report);
-    EXPECT_TRUE(View.RunFailed);
+    EXPECT_TRUE(View.RunFailed());
     EXPECT_EQ((std::vector<std::string>{"--child", "--gtest_filter=A.One"}), Presenter.StartRun(TChoice::Failed));
 }
 
@@ -365,7 +476,7 @@ TEST_P(RunnerPresenterChildEnd, TheTestThatWasRunningIsAnError)
     Presenter.Read(Start("A", "One") + End("A", "One", TOutcome::Passed) + Start("A", "Two") + "##quenby\tfail");
     GetParam().End(Presenter);
     EXPECT_FALSE(Presenter.IsRunning());
-    EXPECT_FALSE(View.Running);
+    EXPECT_TRUE(View.Idle());
     EXPECT_EQ(2, Presenter.Totals().Run);
     EXPECT_EQ(1, Presenter.Totals().Passed);
     EXPECT_EQ(1, Presenter.Totals().Errors);

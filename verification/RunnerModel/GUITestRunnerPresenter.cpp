@@ -85,20 +85,27 @@ void TGUITestRunnerPresenter::Listed(const std::optional<std::string>& Listing)
     FTotals = {};
     FTotals.Tests = FTree.TestCount();
     ShowBar();
-    FView.ShowRunning(false);
-    FView.EnableRunFailed(false);
+    FView.EnableButton(TControl::Run, true);
+    FView.EnableButton(TControl::RunAll, true);
+    DisableButton(TControl::RunFailed);
+    DisableButton(TControl::Stop);
     ShowTotals();
 }
 
+// During a run the boxes are shown again as they were, undoing what the toolkit made of the click.
 void TGUITestRunnerPresenter::ToggleSuite(std::size_t Suite)
 {
-    FTree.CheckSuite(Suite, FTree.SuiteCheck(Suite) != TTestTree::TCheck::Checked);
+    if (!FRunning) {
+        FTree.CheckSuite(Suite, FTree.SuiteCheck(Suite) != TTestTree::TCheck::Checked);
+    }
     ShowChecks(Suite);
 }
 
 void TGUITestRunnerPresenter::ToggleTest(TTestTree::TIndex Index)
 {
-    FTree.CheckTest(Index, !FTree.Test(Index).Checked);
+    if (!FRunning) {
+        FTree.CheckTest(Index, !FTree.Test(Index).Checked);
+    }
     ShowChecks(Index.Suite);
 }
 
@@ -139,7 +146,7 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoic
     FCurrent.reset();
     FCurrentName.clear();
     if (Count == 0) {
-        FView.EnableRunFailed(false);
+        DisableButton(TControl::RunFailed);
         FReport = Choice == TChoice::Failed ? u"No test failed in the last run." : u"No test is checked.";
         FView.ShowReport(FReport);
         ShowBar();
@@ -150,10 +157,15 @@ std::optional<std::vector<std::string>> TGUITestRunnerPresenter::StartRun(TChoic
     FRunning = true;
     FStarted = std::chrono::steady_clock::now();
     ShowBar();
-    // The buttons change after the window has moved the focus off them: a button that has the focus
-    // is never disabled under it.
-    FView.ShowRunning(true);
-    FView.EnableRunFailed(false);
+    // While the run lasts the focus rests on the tree, whose check boxes stay as they are: a key
+    // pressed again changes nothing. On Stop it would end the run.
+    const TControl Focus = FView.Focused();
+    FFocusBeforeRun =
+        Focus == TControl::Run || Focus == TControl::RunAll || Focus == TControl::RunFailed ? Focus : TControl::None;
+    FView.EnableButton(TControl::Stop, true);
+    DisableButton(TControl::Run);
+    DisableButton(TControl::RunAll);
+    DisableButton(TControl::RunFailed);
     ShowTotals();
     std::vector<std::string> Args{"--child"};
     if (Choice != TChoice::All) {
@@ -280,6 +292,10 @@ void TGUITestRunnerPresenter::EndRun(const std::u16string& Problem)
         // Tests that never ran proved nothing: the run is no success.
         FFailed = true;
         AddToReport(RanOfChosen());
+    } else if (!FFailed) {
+        // An empty report would say nothing to one who cannot see the bar.
+        AddToReport(FTotals.Tests == 1 ? u"The one chosen test passed."
+                                       : u"All " + Number(FTotals.Tests) + u" tests passed.");
     }
     Finish();
 }
@@ -290,10 +306,29 @@ void TGUITestRunnerPresenter::Finish()
     FStarted.reset();
     FRunning = false;
     ShowBar();
+    const TControl Focus = FView.Focused();
     // Run Failed first, so that the focus can go back to it when it had it before the run.
-    FView.EnableRunFailed(AnyFailed());
-    FView.ShowRunning(false);
+    const bool RunFailed = AnyFailed();
+    FView.EnableButton(TControl::RunFailed, RunFailed);
+    FView.EnableButton(TControl::Run, true);
+    FView.EnableButton(TControl::RunAll, true);
+    // Back to the button that started the run, unless the user has moved the focus from where the
+    // run left it (or from Stop, which ended the run and is disabled now).
+    if (FFocusBeforeRun != TControl::None && (Focus == TControl::Tests || Focus == TControl::Stop) &&
+        (FFocusBeforeRun != TControl::RunFailed || RunFailed)) {
+        FView.Focus(FFocusBeforeRun);
+    }
+    FFocusBeforeRun = TControl::None;
+    DisableButton(TControl::Stop);
     ShowTotals();
+}
+
+void TGUITestRunnerPresenter::DisableButton(TControl Button)
+{
+    if (FView.Focused() == Button) {
+        FView.Focus(TControl::Tests);
+    }
+    FView.EnableButton(Button, false);
 }
 
 bool TGUITestRunnerPresenter::AnyFailed() const

@@ -44,12 +44,15 @@ public:
     void Listed(const std::optional<std::string>& Listing);
 
     // A click or the space bar on a check box. A test turns over; a suite becomes checked with
-    // all its tests unless it was fully checked, then it and its tests become unchecked.
+    // all its tests unless it was fully checked, then it and its tests become unchecked. While a
+    // run goes on nothing changes: a key pressed again where the run left the focus must not
+    // change what the user chose.
     void ToggleSuite(std::size_t Suite);
     void ToggleTest(TTestTree::TIndex Index);
 
     // Begins a run. Answers the child's arguments, or nothing when a run is going on already or
-    // no test is chosen.
+    // no test is chosen. A button that had the focus hands it to the tree while the run lasts,
+    // and gets it back at the end unless the user has moved it meanwhile.
     [[nodiscard]] std::optional<std::vector<std::string>> StartRun(TChoice Choice);
     // The child's standard output, in pieces of any size.
     void Read(std::string_view Output);
@@ -69,12 +72,16 @@ public:
     [[nodiscard]] static std::vector<std::string> ListArguments();
 
 private:
+    using TControl = IGUITestRunnerView::TControl;
+
     void Handle(const TRunnerEvent& Event);
     void EndTest(TRunnerEvent::TOutcome Outcome);
     void EndRun(const std::u16string& Problem);
     void Finish();
     void AddToReport(const std::u16string& Entry);
     void ShowChecks(std::size_t Suite);
+    // A button that has the focus is never disabled under it: the focus goes to the tree first.
+    void DisableButton(TControl Button);
     // A test's state, kept in the tree and shown.
     void ShowState(TTestTree::TIndex Index, TTestTree::TState State);
     [[nodiscard]] std::u16string RanOfChosen() const;
@@ -88,6 +95,8 @@ private:
     TTotals FTotals;
     bool FRunning = false;
     bool FFailed = false;
+    // The button that had the focus when the latest run began, or None.
+    TControl FFocusBeforeRun = TControl::None;
     std::optional<std::chrono::steady_clock::time_point> FStarted;
     std::chrono::steady_clock::duration FElapsed{};
     // What the child wrote after its last complete line.

@@ -1,7 +1,8 @@
 // IGUITestRunnerView: what the runner's presenter asks of a runner window, whichever toolkit
-// draws it. Every operation only shows the plain values it is given; what a click toggles, how
-// each item and the bar look and which command may be used are the presenter's decisions. The
-// window reports the user's clicks and its child process back to TGUITestRunnerPresenter.
+// draws it. Every operation only shows the plain values it is given, or says where the focus is;
+// what a click toggles, how each item and the bar look, which command may be used and where the
+// focus goes are the presenter's decisions. The window reports the user's clicks and its child
+// process back to TGUITestRunnerPresenter.
 #pragma once
 
 #include "verification/RunnerModel/TestTree.h"
@@ -21,6 +22,8 @@ public:
     };
     // Empty says that no verdict stands: no run yet, or nothing ran.
     enum class TBar { Empty, Passing, Failing };
+    // The controls that take the focus. None: no control of the window has it.
+    enum class TControl { None, Tests, Run, RunAll, RunFailed, Stop, Report };
 
     IGUITestRunnerView(const IGUITestRunnerView&) = delete;
     IGUITestRunnerView& operator=(const IGUITestRunnerView&) = delete;
@@ -38,9 +41,12 @@ public:
     virtual void ShowCounts(std::u16string_view Text) = 0;
     // The whole report so far: each failure or error with its messages.
     virtual void ShowReport(std::u16string_view Text) = 0;
-    // While a run goes on, Run and Run All are disabled and Stop is enabled; otherwise the reverse.
-    virtual void ShowRunning(bool Running) = 0;
-    virtual void EnableRunFailed(bool Enabled) = 0;
+    // Button is Run, RunAll, RunFailed or Stop.
+    virtual void EnableButton(TControl Button, bool Enabled) = 0;
+    // The control that has the focus, or that gets it back when the window is next activated.
+    [[nodiscard]] virtual TControl Focused() const = 0;
+    // Control takes the focus now when the window is active, else when it is next activated.
+    virtual void Focus(TControl Control) = 0;
 
 protected:
     IGUITestRunnerView() = default;

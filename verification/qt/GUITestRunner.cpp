@@ -56,6 +56,8 @@ TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
       FProcess(new QProcess(this)), FPresenter(*this, FromQString(FProgram))
 {
     FUi->setupUi(this);
+    // The window may be made larger, never smaller than designed (the size in its .ui file).
+    setMinimumSize(size().expandedTo(minimumSizeHint()));
     new TEnterPressesButton(this);
     setWindowIcon(ProgramIcon());
     FUi->Tests->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -224,30 +226,47 @@ void TGUITestRunner::ShowCounts(std::u16string_view Text) { FUi->Counts->setText
 
 void TGUITestRunner::ShowReport(std::u16string_view Text) { FUi->Report->setPlainText(ToQString(Text)); }
 
-// A disabled button hands the focus on to the next control (Stop, while the run lasts); after the
-// run it comes back to the button that had it when it can take it again, unless the user has
-// moved it meanwhile.
-void TGUITestRunner::ShowRunning(bool Running)
+void TGUITestRunner::EnableButton(TControl Button, bool Enabled) { Widget(Button)->setEnabled(Enabled); }
+
+// The window's focus widget, which it keeps while another window is active.
+IGUITestRunnerView::TControl TGUITestRunner::Focused() const
 {
-    QWidget* const Focus = focusWidget();
-    if (Running) {
-        FFocusBeforeRun = Focus == FUi->Run || Focus == FUi->RunAll || Focus == FUi->RunFailed ? Focus : nullptr;
-        FUi->Stop->setEnabled(true);
-        FUi->Run->setEnabled(false);
-        FUi->RunAll->setEnabled(false);
-        FFocusDuringRun = FFocusBeforeRun != nullptr ? focusWidget() : nullptr;
-        return;
+    const QWidget* const Focus = focusWidget();
+    for (const TControl Control : {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed,
+                                   TControl::Stop, TControl::Report}) {
+        if (Focus != nullptr && Widget(Control) == Focus) {
+            return Control;
+        }
     }
-    FUi->Run->setEnabled(true);
-    FUi->RunAll->setEnabled(true);
-    if (FFocusBeforeRun != nullptr && FFocusBeforeRun->isEnabled() && Focus == FFocusDuringRun) {
-        FFocusBeforeRun->setFocus(Qt::OtherFocusReason);
-    }
-    FUi->Stop->setEnabled(false);
-    FFocusBeforeRun = nullptr;
-    FFocusDuringRun = nullptr;
+    return TControl::None;
 }
 
-void TGUITestRunner::EnableRunFailed(bool Enabled) { FUi->RunFailed->setEnabled(Enabled); }
+void TGUITestRunner::Focus(TControl Control)
+{
+    if (QWidget* const Target = Widget(Control)) {
+        Target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* TGUITestRunner::Widget(TControl Control) const
+{
+    switch (Control) {
+    case TControl::None:
+        return nullptr;
+    case TControl::Tests:
+        return FUi->Tests;
+    case TControl::Run:
+        return FUi->Run;
+    case TControl::RunAll:
+        return FUi->RunAll;
+    case TControl::RunFailed:
+        return FUi->RunFailed;
+    case TControl::Stop:
+        return FUi->Stop;
+    case TControl::Report:
+        return FUi->Report;
+    }
+    return nullptr;
+}
 
 } // namespace quenby

@@ -50,8 +50,10 @@ private:
     void ShowProgress(int32_t Value, int32_t Maximum, TBar Bar) override;
     void ShowCounts(std::u16string_view Text) override;
     void ShowReport(std::u16string_view Text) override;
-    void ShowRunning(bool Running) override;
-    void EnableRunFailed(bool Enabled) override;
+    void EnableButton(TControl Button, bool Enabled) override;
+    [[nodiscard]] TControl Focused() const override;
+    void Focus(TControl Control) override;
+    [[nodiscard]] QWidget* Widget(TControl Control) const;
 
     // Esc closes nothing: the window closes by its title bar, as the calculator does.
     void keyPressEvent(QKeyEvent* Event) override;
@@ -64,9 +66,6 @@ private:
     std::unique_ptr<Ui::TGUITestRunner> FUi;
     QString FProgram;
     QProcess* FProcess;
-    // The button that had the focus when a run disabled it, and where the focus went meanwhile.
-    QWidget* FFocusBeforeRun = nullptr;
-    QWidget* FFocusDuringRun = nullptr;
     TGUITestRunnerPresenter FPresenter;
 };
 

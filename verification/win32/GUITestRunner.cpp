@@ -522,33 +522,49 @@ void TGUITestRunner::ShowReport(std::u16string_view Text)
     SetWindowTextW(FReport, WithWindowsLineEnds(Text).c_str());
 }
 
-// A disabled button loses the focus to nothing, so the focus leaves a button before it is
-// disabled: for the run to the first control that takes it, after the run back to the button
-// that had it (when it can take it again), unless the user has moved it meanwhile.
-void TGUITestRunner::ShowRunning(bool Running)
+void TGUITestRunner::EnableButton(TControl Button, bool Enabled)
 {
-    const HWND Focus = GetFocus();
-    if (Running) {
-        FFocusBeforeRun = Focus == FRun || Focus == FRunAll || Focus == FRunFailed ? Focus : nullptr;
-        FFocusDuringRun = nullptr;
-        EnableWindow(FStop, TRUE);
-        if (FFocusBeforeRun != nullptr) {
-            FFocusDuringRun = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-            MoveFocus(FFocusDuringRun);
+    EnableWindow(ControlWindow(Button), Enabled ? TRUE : FALSE);
+}
+
+IGUITestRunnerView::TControl TGUITestRunner::Focused() const
+{
+    const HWND Focus = GetActiveWindow() == Handle() ? GetFocus() : FFocus;
+    for (const TControl Control : {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed,
+                                   TControl::Stop, TControl::Report}) {
+        if (Focus != nullptr && ControlWindow(Control) == Focus) {
+            return Control;
         }
-        EnableWindow(FRun, FALSE);
-        EnableWindow(FRunAll, FALSE);
-        return;
     }
-    EnableWindow(FRun, TRUE);
-    EnableWindow(FRunAll, TRUE);
-    if (Focus == FStop || Focus == nullptr || (FFocusBeforeRun != nullptr && Focus == FFocusDuringRun)) {
-        const bool Back = FFocusBeforeRun != nullptr && IsWindowEnabled(FFocusBeforeRun) != FALSE;
-        MoveFocus(Back ? FFocusBeforeRun : GetNextDlgTabItem(Handle(), nullptr, FALSE));
+    return TControl::None;
+}
+
+void TGUITestRunner::Focus(TControl Control)
+{
+    if (const HWND Target = ControlWindow(Control)) {
+        MoveFocus(Target);
     }
-    EnableWindow(FStop, FALSE);
-    FFocusBeforeRun = nullptr;
-    FFocusDuringRun = nullptr;
+}
+
+HWND TGUITestRunner::ControlWindow(TControl Control) const
+{
+    switch (Control) {
+    case TControl::None:
+        return nullptr;
+    case TControl::Tests:
+        return FTests;
+    case TControl::Run:
+        return FRun;
+    case TControl::RunAll:
+        return FRunAll;
+    case TControl::RunFailed:
+        return FRunFailed;
+    case TControl::Stop:
+        return FStop;
+    case TControl::Report:
+        return FReport;
+    }
+    return nullptr;
 }
 
 // Sets the focus when the window is active; else the window takes it up when it is activated again.
@@ -561,6 +577,5 @@ void TGUITestRunner::MoveFocus(HWND Control)
     }
 }
 
-void TGUITestRunner::EnableRunFailed(bool Enabled) { EnableWindow(FRunFailed, Enabled ? TRUE : FALSE); }
 
 } // namespace quenby

@@ -66,8 +66,10 @@ private:
     void ShowProgress(int32_t Value, int32_t Maximum, TBar Bar) override;
     void ShowCounts(std::u16string_view Text) override;
     void ShowReport(std::u16string_view Text) override;
-    void ShowRunning(bool Running) override;
-    void EnableRunFailed(bool Enabled) override;
+    void EnableButton(TControl Button, bool Enabled) override;
+    [[nodiscard]] TControl Focused() const override;
+    void Focus(TControl Control) override;
+    [[nodiscard]] HWND ControlWindow(TControl Control) const;
 
     // The controls at their places at Dpi, in the layout's font.
     void LayOut(int Dpi);
@@ -124,9 +126,6 @@ private:
     std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
     // The control that had the focus when the window was last deactivated.
     HWND FFocus = nullptr;
-    // The button that had the focus when a run disabled it, and where the focus went meanwhile.
-    HWND FFocusBeforeRun = nullptr;
-    HWND FFocusDuringRun = nullptr;
     std::unique_ptr<TChildProcess> FChild;
     bool FClosed = false;
     TGUITestRunnerPresenter FPresenter;

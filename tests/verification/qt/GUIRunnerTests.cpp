@@ -190,7 +190,13 @@ TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
         ExpectTotals(Runner, Registered, Registered, 0, 0);
         EXPECT_EQ(QColor(Qt::darkGreen), ProgressColour(Runner));
         EXPECT_EQ(QStringList(Registered, QStringLiteral("passed")), Tree(Runner, 1));
-        EXPECT_EQ(QString(), Report(Runner));
+        // Said in words too, where a screen reader reads it.
+        EXPECT_EQ(QStringLiteral("All %1 tests passed.").arg(Registered), Report(Runner));
+        QAccessibleInterface* Spoken =
+            QAccessible::queryAccessibleInterface(test::Control<QPlainTextEdit>(Runner, "Report"));
+        ASSERT_NE(nullptr, Spoken);
+        ASSERT_NE(nullptr, Spoken->textInterface());
+        EXPECT_EQ(Report(Runner), Spoken->textInterface()->text(0, Spoken->textInterface()->characterCount()));
     }
 }
 
@@ -331,7 +337,19 @@ TEST_F(GUIRunner, ListsAndRunsEveryTestWhateverTheEnvironmentHolds)
     Runner.show();
     Click(Runner, "RunAll");
     ExpectTotals(Runner, Registered, Registered, 0, 0);
-    EXPECT_EQ(QString(), Report(Runner));
+    EXPECT_EQ(QStringLiteral("All %1 tests passed.").arg(Registered), Report(Runner));
+}
+
+TEST_F(GUIRunner, MayBeMadeLargerButNeverSmallerThanDesigned)
+{
+    TGUITestRunner Runner(QStringLiteral(QUENBY_TESTS));
+    Runner.show();
+    const QSize Designed(640, 560);
+    EXPECT_EQ(Designed, Runner.size());
+    Runner.resize(300, 200);
+    EXPECT_EQ(Designed, Runner.size());
+    Runner.resize(800, 700);
+    EXPECT_EQ(QSize(800, 700), Runner.size());
 }
 
 TEST_F(GUIRunner, IsShownModally)
