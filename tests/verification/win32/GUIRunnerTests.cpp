@@ -5,6 +5,7 @@
 #include "gui/win32/support/MessageLoop.h"
 #include "gui/win32/support/Win32Text.h"
 #include "runtime/Utf.h"
+#include "tests/support/win32/AccessibleClient.h"
 #include "tests/support/win32/Controls.h"
 #include "tests/verification/RegisteredTests.h"
 #include "verification/win32/GUITestRunner.h"
@@ -292,7 +293,9 @@ TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
         ExpectTotals(Runner, Registered, Registered, 0, 0);
         EXPECT_FALSE(ProgressIsRed(Runner));
         EXPECT_EQ(std::vector<std::wstring>(test::RegisteredTestCount(), L"passed"), Results(Runner));
-        EXPECT_EQ(L"", Text(Runner, IDC_REPORT));
+        // Said in words too, where a screen reader reads it.
+        EXPECT_EQ(L"All " + std::to_wstring(Registered) + L" tests passed.", Text(Runner, IDC_REPORT));
+        EXPECT_EQ(Text(Runner, IDC_REPORT), test::Speak(Control(Runner, IDC_REPORT)).Value);
     }
 }
 

@@ -1,7 +1,8 @@
-// The runner window for keyboard and screen-reader users, with real key input: where the focus
-// starts, Tab and Shift+Tab through every stop and out of the report box, a run started by Space
-// that gives the focus back, Esc in the report box, and what an accessibility client reads of
-// each control.
+// The runner window for keyboard and screen-reader users, with real key input, over programs
+// whose tests pass and whose tests fail: where the focus starts, Tab and Shift+Tab through every
+// stop and out of the report box, a run started by Space or a click that gives the focus back
+// unless the user has moved it, a key pressed again during the run that changes nothing, Esc in
+// the report box, and what an accessibility client reads of each control.
 #include "gui/win32/support/MessageLoop.h"
 #include "runtime/Utf.h"
 #include "tests/support/win32/AccessibleClient.h"
@@ -16,16 +17,19 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quenby {
 namespace {
 
 constexpr ULONGLONG RunTimeoutMs = 120000;
 
-// The runner over a program with failing tests, shown and in front, as a user starts it.
-class RunnerKeyboard : public ::testing::Test {
+const auto Registered = static_cast<int32_t>(test::RegisteredTestCount());
+
+// The runner over Program, shown and in front, as a user starts it.
+class RunnerWindow : public ::testing::Test {
 protected:
-    RunnerKeyboard() { test::ShowInFront(Runner.Handle()); }
+    explicit RunnerWindow(const char* Program) : Runner{FromUtf8(Program)} { test::ShowInFront(Runner.Handle()); }
 
     HWND Item(int Id) const { return test::Control(Runner.Handle(), Id); }
     bool LooksDefault(int Id) const { return test::LooksDefault(Item(Id)); }
@@ -49,7 +53,28 @@ protected:
         return FocusSomewhere;
     }
 
-    TGUITestRunner Runner{FromUtf8(BROKEN_QUENBY_TESTS)};
+    // 1 unchecked, 2 checked, 3 partly checked: every item of the tree, each suite before its tests.
+    std::vector<UINT> Checks() const
+    {
+        const HWND Tests = Item(IDC_TESTS);
+        std::vector<UINT> Found;
+        for (auto Suite = TreeView_GetRoot(Tests); Suite != nullptr; Suite = TreeView_GetNextSibling(Tests, Suite)) {
+            Found.push_back(TreeView_GetItemState(Tests, Suite, TVIS_STATEIMAGEMASK) >> 12U);
+            for (auto Child = TreeView_GetChild(Tests, Suite); Child != nullptr;
+                 Child = TreeView_GetNextSibling(Tests, Child)) {
+                Found.push_back(TreeView_GetItemState(Tests, Child, TVIS_STATEIMAGEMASK) >> 12U);
+            }
+        }
+        return Found;
+    }
+
+    TGUITestRunner Runner;
+};
+
+// Over a program with failing tests.
+class RunnerKeyboard : public RunnerWindow {
+protected:
+    RunnerKeyboard() : RunnerWindow(BROKEN_QUENBY_TESTS) {}
 };
 
 TEST_F(RunnerKeyboard, StartsOnTheTreeAndTabVisitsEveryStopAndLeavesTheReportBothWays)
@@ -97,6 +122,90 @@ TEST_F(RunnerKeyboard, SpaceOnRunAllRunsAndTheFocusIsNeverNowhereAndComesBack)
     test::PressKey(VK_TAB);
     EXPECT_EQ(GetFocus(), Item(IDC_RUNFAILED))
         << "Tab goes on from where the focus came back, to Run Failed: tests failed";
+}
+
+struct TButtonCase {
+    const char* Name;
+    int Id;
+    // A click of the mouse instead of Space.
+    bool Click;
+    int32_t Ran;
+};
+
+void PrintTo(const TButtonCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class RunnerButtonAfterFailures : public RunnerKeyboard, public ::testing::WithParamInterface<TButtonCase> {};
+
+// After a run in which tests failed, Run Failed too has something to do; the button's own run
+// fails again, and the focus comes back to the button, enabled.
+TEST_P(RunnerButtonAfterFailures, RunsAndTheFocusComesBackToTheButton)
+{
+    test::Click(Item(IDC_RUNALL));
+    AwaitRunEnd();
+    ASSERT_NE(IsWindowEnabled(Item(IDC_RUNFAILED)), FALSE);
+    if (GetParam().Click) {
+        test::ClickOn(Item(GetParam().Id));
+    } else {
+        TabTo(GetParam().Id);
+        test::PressKey(VK_SPACE);
+    }
+    EXPECT_TRUE(AwaitRunEnd()) << "the focus was on no control during the run";
+    EXPECT_EQ(Runner.Totals().Run, GetParam().Ran);
+    EXPECT_NE(IsWindowEnabled(Item(GetParam().Id)), FALSE);
+    EXPECT_EQ(GetFocus(), Item(GetParam().Id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RunnerButtonAfterFailures,
+                         ::testing::Values(TButtonCase{"SpaceOnRunAll", IDC_RUNALL, false, Registered},
+                                           TButtonCase{"SpaceOnRunFailed", IDC_RUNFAILED, false, 2},
+                                           TButtonCase{"ClickOnRun", IDC_RUN, true, Registered}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+class RunnerProgramKeys : public RunnerWindow, public ::testing::WithParamInterface<const char*> {
+protected:
+    RunnerProgramKeys() : RunnerWindow(GetParam()) {}
+};
+
+// The second Space reaches the control the run left the focus on: it neither stops the run nor
+// toggles the check box of the tree's selected item.
+TEST_P(RunnerProgramKeys, ASecondSpaceDuringTheRunChangesNothing)
+{
+    const HWND Tests = Item(IDC_TESTS);
+    TreeView_SelectItem(Tests, TreeView_GetNextSibling(Tests, TreeView_GetRoot(Tests)));
+    const std::vector<UINT> Before = Checks();
+    TabTo(IDC_RUNALL);
+    test::PressKey(VK_SPACE);
+    ASSERT_TRUE(Runner.IsRunning());
+    test::PressKey(VK_SPACE);
+    EXPECT_TRUE(AwaitRunEnd());
+    EXPECT_EQ(Runner.Totals().Run, Registered) << "the second Space stopped the run";
+    EXPECT_EQ(Checks(), Before);
+    EXPECT_EQ(GetFocus(), Item(IDC_RUNALL));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RunnerProgramKeys, ::testing::Values(QUENBY_TESTS, BROKEN_QUENBY_TESTS),
+                         [](const auto& Info) { return Info.index == 0 ? "Passing" : "Failing"; });
+
+// A run that lasts until the user has moved the focus: its second test takes a second and a half.
+class RunnerSlowRun : public RunnerWindow {
+protected:
+    RunnerSlowRun() : RunnerWindow(HANGING_TEST_PROGRAM) {}
+    void SetUp() override { SetEnvironmentVariableW(L"QUENBY_TEST_WAKES_AFTER_MS", L"1500"); }
+    void TearDown() override { SetEnvironmentVariableW(L"QUENBY_TEST_WAKES_AFTER_MS", nullptr); }
+};
+
+TEST_F(RunnerSlowRun, TheFocusTheUserMovesDuringTheRunStaysWhereTheUserPutIt)
+{
+    TabTo(IDC_RUNALL);
+    test::PressKey(VK_SPACE);
+    ASSERT_TRUE(Runner.IsRunning());
+    // From the tree, the first stop, back round to the report.
+    test::PressKey(VK_TAB, test::WithShift);
+    ASSERT_EQ(GetFocus(), Item(IDC_REPORT));
+    ASSERT_TRUE(Runner.IsRunning());
+    AwaitRunEnd();
+    EXPECT_EQ(Runner.Totals().Passed, 3);
+    EXPECT_EQ(GetFocus(), Item(IDC_REPORT));
 }
 
 // Stop disables itself as the run ends: the focus it had goes back to the button that started
