@@ -110,10 +110,8 @@ public:
     std::u16string Counts;
     std::u16string Report;
     // Enabled before the presenter says otherwise.
-    std::map<TControl, bool> Enabled{{TControl::Run, true},
-                                     {TControl::RunAll, true},
-                                     {TControl::RunFailed, true},
-                                     {TControl::Stop, true}};
+    std::map<TControl, bool> Enabled{
+        {TControl::Run, true}, {TControl::RunAll, true}, {TControl::RunFailed, true}, {TControl::Stop, true}};
     // The user or the presenter moves it.
     TControl Focus_ = TControl::Tests;
 };
@@ -331,8 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFocusCase{"RunFailedThatFailsAgain", TChoice::Failed, TControl::RunFailed, TControl::None, true,
                    TControl::RunFailed},
         // Run Failed has nothing left to do: the focus stays where it rested.
-        TFocusCase{"RunFailedThatPasses", TChoice::Failed, TControl::RunFailed, TControl::None, false,
-                   TControl::Tests},
+        TFocusCase{"RunFailedThatPasses", TChoice::Failed, TControl::RunFailed, TControl::None, false, TControl::Tests},
         TFocusCase{"MovedToTheReport", TChoice::All, TControl::RunAll, TControl::Report, true, TControl::Report},
         TFocusCase{"StoppedWithStop", TChoice::All, TControl::RunAll, TControl::Stop, true, TControl::RunAll},
         // A click on Run All with the focus elsewhere (the mouse, on Windows) leaves the focus there.

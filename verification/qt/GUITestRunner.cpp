@@ -232,8 +232,8 @@ void TGUITestRunner::EnableButton(TControl Button, bool Enabled) { Widget(Button
 IGUITestRunnerView::TControl TGUITestRunner::Focused() const
 {
     const QWidget* const Focus = focusWidget();
-    for (const TControl Control : {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed,
-                                   TControl::Stop, TControl::Report}) {
+    for (const TControl Control :
+         {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed, TControl::Stop, TControl::Report}) {
         if (Focus != nullptr && Widget(Control) == Focus) {
             return Control;
         }

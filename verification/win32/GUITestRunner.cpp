@@ -530,8 +530,8 @@ void TGUITestRunner::EnableButton(TControl Button, bool Enabled)
 IGUITestRunnerView::TControl TGUITestRunner::Focused() const
 {
     const HWND Focus = GetActiveWindow() == Handle() ? GetFocus() : FFocus;
-    for (const TControl Control : {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed,
-                                   TControl::Stop, TControl::Report}) {
+    for (const TControl Control :
+         {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed, TControl::Stop, TControl::Report}) {
         if (Focus != nullptr && ControlWindow(Control) == Focus) {
             return Control;
         }
@@ -576,6 +576,5 @@ void TGUITestRunner::MoveFocus(HWND Control)
         FFocus = Control;
     }
 }
-
 
 } // namespace quenby
