@@ -16,6 +16,8 @@ if [[ "${1:-}" == "--test" ]]; then
         clang libclang-rt-14-dev clang-format clang-tidy cppcheck
         libgmock-dev libbenchmark-dev
         xvfb xauth x11-utils openbox imagemagick gdb libx11-dev
+        # Real keys through the X server, to the window manager's active window.
+        xdotool
         # scripts/make-icon.sh draws the Windows icon's sizes from the SVG picture.
         librsvg2-bin
         at-spi2-core python3-pyatspi dbus-x11

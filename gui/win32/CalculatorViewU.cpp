@@ -128,8 +128,9 @@ int32_t TfrmCalculatorView::ShowModal()
     }
     FModalResult = 0;
     FModal = true;
+    // Opened by the user's command, it becomes the foreground window, as the main window does.
     ShowWindow(Handle(), SW_SHOW);
-    SetActiveWindow(Handle());
+    SetForegroundWindow(Handle());
     RunMessagesUntil([this] { return FModalResult != 0; });
     FModal = false;
     // Enabled again before this one hides, so that the window below becomes active.

@@ -1,6 +1,10 @@
-// Further triads in the Win32 view get a calculator window owned by the window that opened
-// them: it stays above its opener, the program keeps one taskbar button, and it opens down and
-// right of its opener.
+// Further triads in the Win32 view get a calculator window of their own, owned by no other window.
+// An owned window would stay above its opener and share its taskbar button, but under Wine a
+// window manager does not activate an owned window as it opens (Wine makes it a transient of its
+// opener), and its Alt+F4 then goes to the disabled opener. Unowned, the window is the active,
+// foreground window on Windows and under Wine with a window manager alike; each calculator window
+// has its own taskbar button, and its opener, disabled meanwhile, can be brought over it from there.
+// It opens down and right of its opener.
 #include "calculator/TriadWindow.h"
 
 #include "calculator/ViewLibrary.h"
@@ -51,7 +55,7 @@ TTriadWindow CreateTriadWindow(ICalculatorView& Opener)
 {
     const auto* OpenerWindow = dynamic_cast<const TfrmCalculatorView*>(&Opener);
     const HWND OpenerHandle = OpenerWindow != nullptr ? OpenerWindow->Handle() : nullptr;
-    auto Window = std::make_unique<TfrmCalculatorView>(OpenerHandle);
+    auto Window = std::make_unique<TfrmCalculatorView>(nullptr);
     if (OpenerHandle != nullptr) {
         PlaceBelowAndRightOf(Window->Handle(), OpenerHandle);
     }

@@ -54,15 +54,15 @@ public:
     void EnableButton(TControl Button, bool AEnabled) override
     {
         // A button disabled under the focus would leave it nowhere, or push it on to whatever follows.
-        EXPECT_TRUE(AEnabled || Button != Focus_) << "a button disabled with the focus on it";
+        EXPECT_TRUE(AEnabled || Button != FocusedControl) << "a button disabled with the focus on it";
         Enabled[Button] = AEnabled;
     }
-    [[nodiscard]] TControl Focused() const override { return Focus_; }
-    void Focus(TControl Control) override
+    [[nodiscard]] TControl Focused() const override { return FocusedControl; }
+    void FocusOn(TControl Control) override
     {
         EXPECT_TRUE(Control == TControl::Tests || Control == TControl::Report || Enabled[Control])
             << "the focus given to a disabled button";
-        Focus_ = Control;
+        FocusedControl = Control;
     }
 
     // Run and Run All disabled, Stop enabled; and the reverse.
@@ -113,7 +113,7 @@ public:
     std::map<TControl, bool> Enabled{
         {TControl::Run, true}, {TControl::RunAll, true}, {TControl::RunFailed, true}, {TControl::Stop, true}};
     // The user or the presenter moves it.
-    TControl Focus_ = TControl::Tests;
+    TControl FocusedControl = TControl::Tests;
 };
 
 std::string Start(const char* Suite, const char* Test)
@@ -297,7 +297,7 @@ TEST_P(RunnerPresenterFocus, RestsOnTheTreeDuringTheRunAndGoesBackToTheButtonUnl
 {
     const TFocusCase& Case = GetParam();
     ASSERT_TRUE(View.RunFailed());
-    View.Focus_ = Case.Before;
+    View.FocusedControl = Case.Before;
     ASSERT_TRUE(Presenter.StartRun(Case.Choice));
     EXPECT_EQ(Case.Before == TControl::Report ? TControl::Report : TControl::Tests, View.Focused());
     const TOutcome Outcome = Case.FailsAgain ? TOutcome::Failed : TOutcome::Passed;
@@ -309,7 +309,7 @@ TEST_P(RunnerPresenterFocus, RestsOnTheTreeDuringTheRunAndGoesBackToTheButtonUnl
     if (Case.During == TControl::None) {
         Presenter.ChildExited(Case.FailsAgain ? 1 : 0);
     } else {
-        View.Focus(Case.During);
+        View.FocusOn(Case.During);
         if (Case.During == TControl::Stop) {
             ASSERT_TRUE(Presenter.StopRun());
         } else {

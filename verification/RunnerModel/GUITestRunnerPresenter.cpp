@@ -316,7 +316,7 @@ void TGUITestRunnerPresenter::Finish()
     // run left it (or from Stop, which ended the run and is disabled now).
     if (FFocusBeforeRun != TControl::None && (Focus == TControl::Tests || Focus == TControl::Stop) &&
         (FFocusBeforeRun != TControl::RunFailed || RunFailed)) {
-        FView.Focus(FFocusBeforeRun);
+        FView.FocusOn(FFocusBeforeRun);
     }
     FFocusBeforeRun = TControl::None;
     DisableButton(TControl::Stop);
@@ -326,7 +326,7 @@ void TGUITestRunnerPresenter::Finish()
 void TGUITestRunnerPresenter::DisableButton(TControl Button)
 {
     if (FView.Focused() == Button) {
-        FView.Focus(TControl::Tests);
+        FView.FocusOn(TControl::Tests);
     }
     FView.EnableButton(Button, false);
 }

@@ -46,7 +46,7 @@ public:
     // The control that has the focus, or that gets it back when the window is next activated.
     [[nodiscard]] virtual TControl Focused() const = 0;
     // Control takes the focus now when the window is active, else when it is next activated.
-    virtual void Focus(TControl Control) = 0;
+    virtual void FocusOn(TControl Control) = 0;
 
 protected:
     IGUITestRunnerView() = default;

@@ -241,7 +241,7 @@ IGUITestRunnerView::TControl TGUITestRunner::Focused() const
     return TControl::None;
 }
 
-void TGUITestRunner::Focus(TControl Control)
+void TGUITestRunner::FocusOn(TControl Control)
 {
     if (QWidget* const Target = Widget(Control)) {
         Target->setFocus(Qt::OtherFocusReason);

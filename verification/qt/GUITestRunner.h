@@ -52,7 +52,7 @@ private:
     void ShowReport(std::u16string_view Text) override;
     void EnableButton(TControl Button, bool Enabled) override;
     [[nodiscard]] TControl Focused() const override;
-    void Focus(TControl Control) override;
+    void FocusOn(TControl Control) override;
     [[nodiscard]] QWidget* Widget(TControl Control) const;
 
     // Esc closes nothing: the window closes by its title bar, as the calculator does.

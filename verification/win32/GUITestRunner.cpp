@@ -539,7 +539,7 @@ IGUITestRunnerView::TControl TGUITestRunner::Focused() const
     return TControl::None;
 }
 
-void TGUITestRunner::Focus(TControl Control)
+void TGUITestRunner::FocusOn(TControl Control)
 {
     if (const HWND Target = ControlWindow(Control)) {
         MoveFocus(Target);

@@ -68,7 +68,7 @@ private:
     void ShowReport(std::u16string_view Text) override;
     void EnableButton(TControl Button, bool Enabled) override;
     [[nodiscard]] TControl Focused() const override;
-    void Focus(TControl Control) override;
+    void FocusOn(TControl Control) override;
     [[nodiscard]] HWND ControlWindow(TControl Control) const;
 
     // The controls at their places at Dpi, in the layout's font.

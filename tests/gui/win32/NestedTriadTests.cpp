@@ -1,7 +1,8 @@
 // "Open Another MVP Triad" three levels deep on Win32, driven from timers while each modal window
 // runs its loop: every window starts fresh (what is typed first replaces its first operand), is
-// owned by the window that opened it (one taskbar button), keeps the windows below it disabled,
-// and takes its whole triad with it when it closes, in the reverse order of opening.
+// owned by no window and is the active, foreground window (tests/gui/win32/activation.sh shows
+// why, under a window manager), keeps the windows below it disabled, and takes its whole triad
+// with it when it closes, in the reverse order of opening.
 #include "tests/support/win32/Controls.h"
 #include "tests/support/win32/UserInput.h"
 
@@ -36,8 +37,9 @@ protected:
     // that this one works on; then closes it as a user does.
     void Drive(HWND Window, HWND Opener, int Depth)
     {
-        EXPECT_EQ(GetWindow(Window, GW_OWNER), Opener) << "depth " << Depth;
-        EXPECT_EQ(GetWindowLongW(Window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0) << "no taskbar button of its own";
+        EXPECT_EQ(GetWindow(Window, GW_OWNER), nullptr) << "depth " << Depth;
+        EXPECT_EQ(GetForegroundWindow(), Window) << "depth " << Depth;
+        EXPECT_EQ(GetActiveWindow(), Window) << "depth " << Depth;
         EXPECT_EQ(IsWindowEnabled(Opener), FALSE) << "the window below takes no input";
         EXPECT_EQ(test::Text(Control(Window, IDC_EDITFIRSTOP)), u"0");
         EXPECT_EQ(test::Text(Control(Window, IDC_EDITSECONDOP)), u"0");

@@ -147,10 +147,12 @@ void Session(DWORD Process)
 
     // The click returns only when the nested window closes: posted, not sent.
     PostMessageW(GetDlgItem(Main, Button2), BM_CLICK, 0, 0);
-    const HWND Nested = WaitForWindow(Process, [Main](HWND Window) { return GetWindow(Window, GW_OWNER) == Main; });
-    Check(Nested != nullptr, "Open Another MVP Triad opens a window owned by the main one");
+    const HWND Nested = WaitForWindow(Process, [Main](HWND Window) { return Window != Main; });
+    Check(Nested != nullptr, "Open Another MVP Triad opens a second window");
     if (Nested != nullptr) {
         Check(TextOf(Nested) == L"Quenby", "titled Quenby");
+        Check(GetWindow(Nested, GW_OWNER) == nullptr && GetForegroundWindow() == Nested,
+              "owned by no window, in front");
         Check(IsWindowEnabled(Main) == FALSE, "the main window takes no input meanwhile");
         Calculate(Nested, L"2", L"Add", L"3");
         Check(TextOf(GetDlgItem(Nested, EditResult)) == L"5", "the nested triad calculates");

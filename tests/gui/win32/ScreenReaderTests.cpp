@@ -93,6 +93,27 @@ TEST_F(SpokenCalculator, TellsWhichControlHasTheFocus)
     }
 }
 
+// Every failed calculation is announced, whatever came before it: the same message again at once,
+// another one, a success between, and the same message as before that success.
+TEST_F(SpokenCalculator, AnnouncesEveryFailedCalculation)
+{
+    const HWND Error = Item(IDC_EDITERROR);
+    test::TWinEvents Heard;
+    const struct {
+        const char16_t* First;
+        bool Fails;
+    } Calculations[] = {{u"x", true}, {u"x", true}, {u"y", true}, {u"1", false}, {u"y", true}};
+    int Step = 0;
+    for (const auto& [First, Fails] : Calculations) {
+        SCOPED_TRACE(++Step);
+        Heard.Clear();
+        View->SetFirstOperand(First);
+        test::Click(Item(IDC_BUTTON1));
+        test::PumpMessages();
+        EXPECT_EQ(Heard.Saw(EVENT_SYSTEM_ALERT, Error), Fails);
+    }
+}
+
 TEST_F(SpokenCalculator, AnnouncesTheErrorLineWhenAFailedCalculationShowsItAndTellsWhenItGoes)
 {
     const HWND Error = Item(IDC_EDITERROR);
