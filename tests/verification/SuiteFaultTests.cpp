@@ -228,29 +228,29 @@ TEST_P(PresenterSuiteCatches, Flaw)
     }
 }
 
-const std::vector<std::string> AllFive = TestNames(TestICalculatorPresenterTests);
-const std::vector<std::string> FourSuccesses =
+const std::vector<std::string> EveryTest = TestNames(TestICalculatorPresenterTests);
+const std::vector<std::string> SuccessfulCalculations =
     TestNames(TestICalculatorPresenterTests, "testDoDivWithDivByZeroException");
 
 INSTANTIATE_TEST_SUITE_P(
     Flaws, PresenterSuiteCatches,
-    testing::Values(TFlawCase{"ReadsSecondOperandFirst", TFlaw::ReadsSecondOperandFirst, AllFive, false,
+    testing::Values(TFlawCase{"ReadsSecondOperandFirst", TFlaw::ReadsSecondOperandFirst, EveryTest, false,
                               "quenby::EMockVerifyException: CalculatorView\nUnexpected call to SecondOperand"},
                     // The failing division expects its service call with any arguments.
-                    TFlawCase{"SwapsOperands", TFlaw::SwapsOperands, FourSuccesses, false,
+                    TFlawCase{"SwapsOperands", TFlaw::SwapsOperands, SuccessfulCalculations, false,
                               "quenby::EMockVerifyException: CalculatorService\nUnexpected call to Do"},
-                    TFlawCase{"ShowsErrorBoxAfterSuccess", TFlaw::ShowsErrorBoxAfterSuccess, FourSuccesses, false,
-                              "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(True)"},
+                    TFlawCase{"ShowsErrorBoxAfterSuccess", TFlaw::ShowsErrorBoxAfterSuccess, SuccessfulCalculations,
+                              false, "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(True)"},
                     TFlawCase{"LetsFailuresOut",
                               TFlaw::LetsFailuresOut,
                               {"testDoDivWithDivByZeroException"},
                               false,
                               "quenby::EDivByZero: "},
-                    TFlawCase{"ClearsListTwiceWhenStarting", TFlaw::ClearsListTwice, AllFive, true,
+                    TFlawCase{"ClearsListTwiceWhenStarting", TFlaw::ClearsListTwice, EveryTest, true,
                               "quenby::EMockVerifyException: Operand\nUnexpected call to Clear"},
-                    TFlawCase{"ForgetsResultReadOnlyWhenStarting", TFlaw::ForgetsResultReadOnly, AllFive, true,
+                    TFlawCase{"ForgetsResultReadOnlyWhenStarting", TFlaw::ForgetsResultReadOnly, EveryTest, true,
                               "quenby::EMockVerifyException: CalculatorView\nUnexpected call to Error"},
-                    TFlawCase{"HidesErrorBoxBeforeReadOnlyWhenStarting", TFlaw::HidesErrorBoxBeforeReadOnly, AllFive,
+                    TFlawCase{"HidesErrorBoxBeforeReadOnlyWhenStarting", TFlaw::HidesErrorBoxBeforeReadOnly, EveryTest,
                               true, "quenby::EMockVerifyException: Error Edit\nUnexpected call to SetVisible(False)"}),
     [](const testing::TestParamInfo<TFlawCase>& Info) { return std::string(Info.param.Name); });
 

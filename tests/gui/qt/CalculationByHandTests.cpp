@@ -1,10 +1,12 @@
 // Calculations the way a user makes them: typing into the real operand boxes, choosing the
 // operator in the list and clicking "Do Calc", over the real presenter and service.
+#include "tests/support/CalculationsByHand.h"
 #include "tests/support/qt/Controls.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
+#include "gui/qt/QtText.h"
 #include "runtime/FormatSettings.h"
 
 #include <QComboBox>
@@ -76,48 +78,23 @@ TEST_F(CalculationByHand, StartsWithZerosAddAndNoErrorLine)
     EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(Window, "EditFirstOp"));
 }
 
-struct TByHandCase {
-    const char* Name;
-    QString First;
-    QString Operator;
-    QString Second;
-    QString Result; // empty: the result box keeps its earlier text
-    QString Error;  // empty: the error line stays hidden
-};
-
-class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<TByHandCase> {};
+class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<test::TCalculationByHand> {};
 
 TEST_P(CalculationsByHand, ShowThePresentersResultOrError)
 {
-    const TByHandCase& Case = GetParam();
+    const test::TCalculationByHand& Case = GetParam();
     Calculate(QStringLiteral("1"), QStringLiteral("Add"), QStringLiteral("1"));
     ASSERT_EQ(Result(), QStringLiteral("2"));
-    Calculate(Case.First, Case.Operator, Case.Second);
-    EXPECT_EQ(Result(), Case.Result.isEmpty() ? QStringLiteral("2") : Case.Result);
-    EXPECT_EQ(ErrorLine()->isHidden(), Case.Error.isEmpty());
-    if (!Case.Error.isEmpty()) {
-        EXPECT_EQ(ErrorLine()->text(), Case.Error);
+    Calculate(ToQString(Case.First), ToQString(Case.Operator), ToQString(Case.Second));
+    EXPECT_EQ(Result(), Case.Result.empty() ? QStringLiteral("2") : ToQString(Case.Result));
+    EXPECT_EQ(ErrorLine()->isHidden(), Case.Error.empty());
+    if (!Case.Error.empty()) {
+        EXPECT_EQ(ErrorLine()->text(), ToQString(Case.Error));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CalculationsByHand,
-    ::testing::Values(
-        TByHandCase{"TenThirds", "10", "Div", "3", "3.33", ""},
-        TByHandCase{"NegativeHalves", "-7", "Div", "2", "-3.50", ""},
-        TByHandCase{"SmallNegativeRoundsToZero", "-1", "Div", "1000", "0.00", ""},
-        TByHandCase{"LargestQuotient", "-2147483648", "Div", "-1", "2147483648.00", ""},
-        TByHandCase{"Difference", "1", "Sub", "2", "-1", ""}, TByHandCase{"Product", "10", "Mul", "2", "20", ""},
-        TByHandCase{"SumWrapsAround", "2147483647", "Add", "1", "-2147483648", ""},
-        TByHandCase{"HexadecimalOperands", "$10", "Add", "0x10", "32", ""},
-        TByHandCase{"LeadingBlank", " 5", "Add", "1", "6", ""},
-        TByHandCase{"DivisionByZero", "10", "Div", "0", "", "Error: Div by 0"},
-        TByHandCase{"Letters", "abc", "Add", "1", "", "Error: ''abc'' is not a valid integer value"},
-        TByHandCase{"EmptyOperand", "", "Add", "1", "", "Error: '''' is not a valid integer value"},
-        TByHandCase{"TrailingBlank", "1", "Add", "5 ", "", "Error: ''5 '' is not a valid integer value"},
-        TByHandCase{"FractionInDivision", "1.5", "Div", "2", "", "Error: ''1.5'' is not a valid integer value"},
-        TByHandCase{"OutOfRange", "2147483648", "Sub", "1", "", "Error: ''2147483648'' is not a valid integer value"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CalculationsByHand, ::testing::ValuesIn(test::CalculationsByHand()),
+                         [](const auto& Info) { return Info.param.Name; });
 
 TEST_F(CalculationByHand, QuotientUsesTheDecimalSeparator)
 {

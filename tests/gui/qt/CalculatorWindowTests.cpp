@@ -3,6 +3,7 @@
 // failure escaping a click reaches the application object's error box.
 #include "tests/support/FailingPresenter.h"
 #include "tests/support/LiveByClass.h"
+#include "tests/support/SpokenNames.h"
 #include "tests/support/TypedOperandTexts.h"
 #include "tests/support/qt/Controls.h"
 
@@ -111,15 +112,15 @@ TEST(CalculatorWindowFont, LeavesTheApplicationFontAsItWas)
 
 TEST_F(CalculatorWindow, CarriesCaptionsAndAccessibleNames)
 {
-    EXPECT_EQ(Button("Button1")->text(), QStringLiteral("Do Calc"));
-    EXPECT_EQ(Button("Button2")->text(), QStringLiteral("Open Another MVP Triad"));
+    // A button is heard by its caption.
+    EXPECT_EQ(Button("Button1")->text(), ToQString(test::SpokenName("Button1")));
+    EXPECT_EQ(Button("Button2")->text(), ToQString(test::SpokenName("Button2")));
     EXPECT_EQ(Control<QLabel>(Window, "Label2")->text(), QStringLiteral("="));
-    EXPECT_EQ(Edit("EditFirstOp")->accessibleName(), QStringLiteral("First operand"));
-    EXPECT_EQ(Edit("EditSecondOp")->accessibleName(), QStringLiteral("Second operand"));
-    EXPECT_EQ(Edit("EditResult")->accessibleName(), QStringLiteral("Result"));
-    EXPECT_EQ(Edit("EditError")->accessibleName(), QStringLiteral("Error"));
-    EXPECT_EQ(Combo()->accessibleName(), QStringLiteral("Operator"));
-    EXPECT_EQ(Combo()->accessibleDescription(), QStringLiteral("Operator"));
+    for (const char* Name : {"EditFirstOp", "EditSecondOp", "EditResult", "EditError"}) {
+        EXPECT_EQ(Edit(Name)->accessibleName(), ToQString(test::SpokenName(Name))) << Name;
+    }
+    EXPECT_EQ(Combo()->accessibleName(), ToQString(test::SpokenName("ComboOperators")));
+    EXPECT_EQ(Combo()->accessibleDescription(), ToQString(test::SpokenName("ComboOperators")));
     // A screen reader meets the window as a frame named by its title.
     QAccessibleInterface* Announced = QAccessible::queryAccessibleInterface(&Window);
     ASSERT_NE(Announced, nullptr);

@@ -1,15 +1,16 @@
 // Calculations the way a user or an automation tool makes them on Win32: the operands typed into
 // the real boxes (WM_SETTEXT), the operator chosen in the list (CB_SETCURSEL), "Do Calc" pressed
 // (BM_CLICK) and the boxes read back (WM_GETTEXT), over the real presenter and service.
+#include "tests/support/CalculationsByHand.h"
 #include "tests/support/win32/Controls.h"
 
 #include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/win32/CalculatorViewU.h"
+#include "gui/win32/support/Win32Text.h"
 #include "runtime/FormatSettings.h"
 
-#include <ostream>
 #include <string>
 
 namespace quenby {
@@ -52,25 +53,14 @@ TEST_F(CalculationByHand, StartsWithZerosAddAndNoErrorLine)
     EXPECT_NE(GetWindowLongW(Item(IDC_EDITERROR), GWL_STYLE) & ES_READONLY, 0);
 }
 
-struct TByHandCase {
-    const char* Name;
-    std::u16string First;
-    const wchar_t* Operator;
-    std::u16string Second;
-    std::u16string Result; // empty: the result box keeps its earlier text
-    std::u16string Error;  // empty: the error line stays hidden
-};
-
-void PrintTo(const TByHandCase& Case, std::ostream* Out) { *Out << Case.Name; }
-
-class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<TByHandCase> {};
+class CalculationsByHand : public CalculationByHand, public ::testing::WithParamInterface<test::TCalculationByHand> {};
 
 TEST_P(CalculationsByHand, ShowThePresentersResultOrError)
 {
-    const TByHandCase& Case = GetParam();
+    const test::TCalculationByHand& Case = GetParam();
     Calculate(u"1", L"Add", u"1");
     ASSERT_EQ(Result(), u"2");
-    Calculate(Case.First, Case.Operator, Case.Second);
+    Calculate(Case.First, WideText(Case.Operator).c_str(), Case.Second);
     EXPECT_EQ(Result(), Case.Result.empty() ? u"2" : Case.Result);
     EXPECT_EQ(test::Shown(Item(IDC_EDITERROR)), !Case.Error.empty());
     if (!Case.Error.empty()) {
@@ -78,30 +68,8 @@ TEST_P(CalculationsByHand, ShowThePresentersResultOrError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CalculationsByHand,
-    ::testing::Values(
-        TByHandCase{"TenThirds", u"10", L"Div", u"3", u"3.33", u""},
-        TByHandCase{"TwoThirds", u"2", L"Div", u"3", u"0.67", u""},
-        TByHandCase{"NegativeHalves", u"-7", L"Div", u"2", u"-3.50", u""},
-        TByHandCase{"SmallNegativeRoundsToZero", u"-1", L"Div", u"1000", u"0.00", u""},
-        TByHandCase{"SmallNegativeKeepsItsSign", u"-1", L"Div", u"200", u"-0.01", u""},
-        TByHandCase{"TenSignificantDigits", u"1000000000", L"Div", u"3", u"333333333.30", u""},
-        TByHandCase{"LargestQuotient", u"-2147483648", L"Div", u"-1", u"2147483648.00", u""},
-        TByHandCase{"Difference", u"1", L"Sub", u"2", u"-1", u""},
-        TByHandCase{"Product", u"10", L"Mul", u"2", u"20", u""},
-        TByHandCase{"SumWrapsAround", u"2147483647", L"Add", u"1", u"-2147483648", u""},
-        TByHandCase{"HexadecimalOperands", u"$10", L"Add", u"0x10", u"32", u""},
-        TByHandCase{"LeadingBlank", u" 5", L"Add", u"1", u"6", u""},
-        TByHandCase{"DivisionByZero", u"10", L"Div", u"0", u"", u"Error: Div by 0"},
-        TByHandCase{"Letters", u"abc", L"Add", u"1", u"", u"Error: ''abc'' is not a valid integer value"},
-        TByHandCase{"BothBadNamesTheFirst", u"x", L"Mul", u"y", u"", u"Error: ''x'' is not a valid integer value"},
-        TByHandCase{"EmptyOperand", u"", L"Add", u"1", u"", u"Error: '''' is not a valid integer value"},
-        TByHandCase{"TrailingBlank", u"1", L"Add", u"5 ", u"", u"Error: ''5 '' is not a valid integer value"},
-        TByHandCase{"FractionInDivision", u"1.5", L"Div", u"2", u"", u"Error: ''1.5'' is not a valid integer value"},
-        TByHandCase{"OutOfRange", u"2147483648", L"Sub", u"1", u"",
-                    u"Error: ''2147483648'' is not a valid integer value"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CalculationsByHand, ::testing::ValuesIn(test::CalculationsByHand()),
+                         [](const auto& Info) { return Info.param.Name; });
 
 TEST_F(CalculationByHand, QuotientUsesTheDecimalSeparator)
 {

@@ -10,6 +10,7 @@
 //                                     through oleacc, and the error line's alert when a failed
 //                                     calculation shows it
 // Exit code 0 when every check holds; each failed check is printed.
+#include "tests/support/SpokenNames.h"
 #include "tests/support/win32/SpokenControl.h"
 
 #include <windows.h>
@@ -191,22 +192,23 @@ void Reader(DWORD Process)
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const struct {
         int Id;
-        const wchar_t* Name;
+        const char* Layout; // the control's name in the window's layout, which looks up its spoken name
         LONG Role;
         const wchar_t* Value;
     } Expected[] = {
-        {EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT, L"0"},
-        {EditSecondOp, L"Second operand", ROLE_SYSTEM_TEXT, L"0"},
-        {ComboOperators, L"Operator", ROLE_SYSTEM_COMBOBOX, L"Add"},
-        {Button1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON, nullptr},
-        {EditResult, L"Result", ROLE_SYSTEM_TEXT, L""},
-        {EditError, L"Error", ROLE_SYSTEM_TEXT, L""},
-        {Button2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+        {EditFirstOp, "EditFirstOp", ROLE_SYSTEM_TEXT, L"0"},
+        {EditSecondOp, "EditSecondOp", ROLE_SYSTEM_TEXT, L"0"},
+        {ComboOperators, "ComboOperators", ROLE_SYSTEM_COMBOBOX, L"Add"},
+        {Button1, "Button1", ROLE_SYSTEM_PUSHBUTTON, nullptr},
+        {EditResult, "EditResult", ROLE_SYSTEM_TEXT, L""},
+        {EditError, "EditError", ROLE_SYSTEM_TEXT, L""},
+        {Button2, "Button2", ROLE_SYSTEM_PUSHBUTTON, nullptr},
     };
     for (const auto& Control : Expected) {
         const TSpoken Spoken = Speak(GetDlgItem(Main, Control.Id));
+        const std::u16string Name = quenby::test::SpokenName(Control.Layout);
         const std::string What = "control " + std::to_string(Control.Id) + " is read with its name, role and value";
-        Check(Spoken.Name == Control.Name && Spoken.Role == Control.Role &&
+        Check(Spoken.Name == std::wstring(Name.begin(), Name.end()) && Spoken.Role == Control.Role &&
                   (Control.Value == nullptr || Spoken.Value == Control.Value),
               What.c_str());
     }

@@ -1,6 +1,7 @@
 // What a screen reader hears of a live calculator window: each control's name, role, value and
 // states read through oleacc as a client reads them, and the error line's announcement when a
 // failed calculation shows it.
+#include "tests/support/SpokenNames.h"
 #include "tests/support/win32/AccessibleClient.h"
 #include "tests/support/win32/Controls.h"
 #include "tests/support/win32/UserInput.h"
@@ -8,6 +9,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/win32/CalculatorViewU.h"
+#include "gui/win32/support/Win32Text.h"
 
 #include <optional>
 #include <ostream>
@@ -35,7 +37,7 @@ protected:
 struct TSpokenCase {
     const char* Control;
     int Id;
-    const wchar_t* Name;
+    const char* Layout; // the control's name in the window's layout, which looks up its spoken name
     LONG Role;
     std::optional<std::wstring> Value; // none: the control has no value to tell
     LONG StatesOn;
@@ -55,7 +57,7 @@ TEST_P(SpokenControl, TellsItsNameRoleValueAndStates)
 {
     const TSpokenCase& Case = GetParam();
     const test::TSpoken Spoken = test::Speak(Item(Case.Id));
-    EXPECT_EQ(Spoken.Name, Case.Name);
+    EXPECT_EQ(Spoken.Name, WideText(test::SpokenName(Case.Layout)));
     EXPECT_EQ(Spoken.Role, Case.Role);
     if (Case.Value) {
         EXPECT_EQ(Spoken.Value, *Case.Value);
@@ -66,20 +68,20 @@ TEST_P(SpokenControl, TellsItsNameRoleValueAndStates)
 
 INSTANTIATE_TEST_SUITE_P(
     Calculator, SpokenControl,
-    ::testing::Values(TSpokenCase{"FirstOperand", IDC_EDITFIRSTOP, L"First operand", ROLE_SYSTEM_TEXT, L"0", Focusable,
+    ::testing::Values(TSpokenCase{"FirstOperand", IDC_EDITFIRSTOP, "EditFirstOp", ROLE_SYSTEM_TEXT, L"0", Focusable,
                                   Invisible | ReadOnly | Unavailable},
-                      TSpokenCase{"SecondOperand", IDC_EDITSECONDOP, L"Second operand", ROLE_SYSTEM_TEXT, L"0",
-                                  Focusable, Invisible | ReadOnly | Unavailable},
-                      TSpokenCase{"Operator", IDC_COMBOOPERATORS, L"Operator", ROLE_SYSTEM_COMBOBOX, L"Add", Focusable,
+                      TSpokenCase{"SecondOperand", IDC_EDITSECONDOP, "EditSecondOp", ROLE_SYSTEM_TEXT, L"0", Focusable,
+                                  Invisible | ReadOnly | Unavailable},
+                      TSpokenCase{"Operator", IDC_COMBOOPERATORS, "ComboOperators", ROLE_SYSTEM_COMBOBOX, L"Add",
+                                  Focusable, Invisible | Unavailable},
+                      TSpokenCase{"DoCalc", IDC_BUTTON1, "Button1", ROLE_SYSTEM_PUSHBUTTON, std::nullopt, Focusable,
                                   Invisible | Unavailable},
-                      TSpokenCase{"DoCalc", IDC_BUTTON1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON, std::nullopt, Focusable,
+                      TSpokenCase{"Result", IDC_EDITRESULT, "EditResult", ROLE_SYSTEM_TEXT, L"", Focusable | ReadOnly,
                                   Invisible | Unavailable},
-                      TSpokenCase{"Result", IDC_EDITRESULT, L"Result", ROLE_SYSTEM_TEXT, L"", Focusable | ReadOnly,
-                                  Invisible | Unavailable},
-                      TSpokenCase{"Error", IDC_EDITERROR, L"Error", ROLE_SYSTEM_TEXT, L"", Invisible | ReadOnly,
+                      TSpokenCase{"Error", IDC_EDITERROR, "EditError", ROLE_SYSTEM_TEXT, L"", Invisible | ReadOnly,
                                   Focusable},
-                      TSpokenCase{"OpenAnotherTriad", IDC_BUTTON2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON,
-                                  std::nullopt, Focusable, Invisible | Unavailable}),
+                      TSpokenCase{"OpenAnotherTriad", IDC_BUTTON2, "Button2", ROLE_SYSTEM_PUSHBUTTON, std::nullopt,
+                                  Focusable, Invisible | Unavailable}),
     [](const auto& Info) { return std::string(Info.param.Control); });
 
 TEST_F(SpokenCalculator, TellsWhichControlHasTheFocus)

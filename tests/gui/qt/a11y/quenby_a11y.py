@@ -19,6 +19,17 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
+def spoken_names():
+    """The name a screen reader says for each control, by its name in the window's layout: the
+    table every view's tests read (tests/support/spoken-names.tsv)."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "spoken-names.tsv")
+    with open(table, encoding="utf-8") as lines:
+        rows = [line.rstrip("\r\n").split("\t") for line in lines if line.strip() and not line.startswith("#")]
+    return dict(row[:2] for row in rows[1:])
+
+
+SPOKEN = spoken_names()
+
 KEY_BACKSPACE = 0xFF08
 KEY_END = 0xFF57
 KEY_TAB = 0xFF09
@@ -99,12 +110,12 @@ class TWindow:
 
     def __init__(self, frame):
         self.frame = frame
-        self.first = find(frame, pyatspi.ROLE_TEXT, "First operand")
-        self.second = find(frame, pyatspi.ROLE_TEXT, "Second operand")
-        self.result = find(frame, pyatspi.ROLE_TEXT, "Result")
-        self.error = find(frame, pyatspi.ROLE_TEXT, "Error")
-        self.do_calc = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Do Calc")
-        self.open_another = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Open Another MVP Triad")
+        self.first = find(frame, pyatspi.ROLE_TEXT, SPOKEN["EditFirstOp"])
+        self.second = find(frame, pyatspi.ROLE_TEXT, SPOKEN["EditSecondOp"])
+        self.result = find(frame, pyatspi.ROLE_TEXT, SPOKEN["EditResult"])
+        self.error = find(frame, pyatspi.ROLE_TEXT, SPOKEN["EditError"])
+        self.do_calc = find(frame, pyatspi.ROLE_PUSH_BUTTON, SPOKEN["Button1"])
+        self.open_another = find(frame, pyatspi.ROLE_PUSH_BUTTON, SPOKEN["Button2"])
         # A combo box is named by the entry it shows, as screen readers announce it.
         self.operators = pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
 
@@ -184,8 +195,8 @@ def keyboard_only(checks, window):
         except AssertionError:
             walked.append(None)
     checks.expect("Tab walks the tab order, the focus after each key on", walked,
-                  ["Second operand", "the operator list", "Do Calc", "Result", "Open Another MVP Triad",
-                   "First operand"])
+                  [SPOKEN["EditSecondOp"], "the operator list", SPOKEN["Button1"], SPOKEN["EditResult"],
+                   SPOKEN["Button2"], SPOKEN["EditFirstOp"]])
     operator = window.operators.name
     for keysym, operand, expected in ((KEY_RETURN, "3", "-1"), (KEY_KP_ENTER, "4", "-2")):
         window.type_into(window.first, "2")
