@@ -98,13 +98,12 @@ TEST_F(Presenter, StartsTheViewInItsInitialState)
     EXPECT_EQ(FLog.Calls(), InitViewCalls());
     EXPECT_EQ(FView.FFirstOperand, u"0");
     EXPECT_EQ(FView.FSecondOperand, u"0");
-    // The calculator's operators, key and shown text, in the list's order.
-    const std::vector<std::pair<std::u16string, std::u16string>> Offered{
-        {u"+", u"Add"}, {u"-", u"Sub"}, {u"*", u"Mul"}, {u"/", u"Div"}};
+    // The calculator's operators, key and shown text, in the table's order.
+    const auto Offered = CalculatorOperators();
     ASSERT_EQ(FView.FOperators.FPairs.size(), Offered.size());
     for (std::size_t I = 0; I < Offered.size(); ++I) {
-        EXPECT_EQ(FView.FOperators.FPairs[I]->GetKey(), Offered[I].first);
-        EXPECT_EQ(FView.FOperators.FPairs[I]->GetValue(), Offered[I].second);
+        EXPECT_EQ(FView.FOperators.FPairs[I]->GetKey(), std::u16string(1, Offered[I].Key));
+        EXPECT_EQ(FView.FOperators.FPairs[I]->GetValue(), Offered[I].Shown);
     }
     EXPECT_EQ(FView.FOperators.FSelected, 0);
     EXPECT_TRUE(FView.FCalcResultReadOnly);
