@@ -1,5 +1,5 @@
 // TCalculatorPresenter: all of the behaviour of one calculator triad. It puts its view into the
-// starting state, computes through its service on "Do Calc", and opens further triads.
+// starting state, computes through its service on DoCalc, and opens further triads.
 #pragma once
 
 #include "calculator/CalculatorPresenterIntfU.h"

@@ -1,6 +1,6 @@
 // Soak: Quenby's real window, presenter and service driven for a long time on the offscreen
 // platform, printing resident memory and live objects as it goes. Two runs:
-//   - a million "Do Calc" clicks cycling through sums, quotients and every kind of refusal;
+//   - a million clicks on Button1 cycling through sums, quotients and every kind of refusal;
 //   - rounds of 100 nested triads opened one from another and closed again, driven by timers
 //     from inside each modal loop.
 // It prints figures only; it fails (exit 1) only when objects are left alive after a run.

@@ -58,7 +58,7 @@ protected:
     }
 
     // Types the operands, selects the operator (adding it when the list lacks it), clears the
-    // log and presses "Do Calc".
+    // log and calls DoCalc.
     void Calculate(const std::u16string& First, const std::u16string& Key, const std::u16string& Second)
     {
         FView.FFirstOperand = First;

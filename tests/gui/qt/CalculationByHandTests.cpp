@@ -1,5 +1,5 @@
 // Calculations the way a user makes them: typing into the real operand boxes, choosing the
-// operator in the list and clicking "Do Calc", over the real presenter and service.
+// operator in the list and clicking Button1, over the real presenter and service.
 #include "tests/support/CalculationsByHand.h"
 #include "tests/support/qt/Controls.h"
 

@@ -293,7 +293,7 @@ TEST_F(CalculatorWindow, EnterAndEscapeNeitherCalculateNorClose)
     });
     EXPECT_EQ(Window.ShowModal(), 2);
     EXPECT_TRUE(StillShown);
-    EXPECT_TRUE(Edit("EditResult")->text().isEmpty()) << "no key pressed Do Calc";
+    EXPECT_TRUE(Edit("EditResult")->text().isEmpty()) << "no key pressed Button1";
 }
 
 TEST(CalculatorWindowLifetime, DestroyingTheWindowFreesItsAdaptersButNotAPresenterHeldElsewhere)

@@ -31,7 +31,7 @@ using test::Control;
 
 QString Text(const QWidget& Window, const char* Box) { return Control<QLineEdit>(Window, Box)->text(); }
 
-// Types Depth * 100 and Depth into Window's operand boxes and adds them with "Do Calc".
+// Types Depth * 100 and Depth into Window's operand boxes and adds them with Button1.
 void AddInWindow(const QWidget& Window, int Depth)
 {
     for (const char* Box : {"EditFirstOp", "EditSecondOp"}) {

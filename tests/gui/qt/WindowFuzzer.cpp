@@ -1,5 +1,5 @@
 // Fuzzer for whole calculations through the real window, presenter and service on the offscreen
-// platform: whatever the operand texts, "Do Calc" must show exactly the result of the operands
+// platform: whatever the operand texts, a click on Button1 must show exactly the result of the operands
 // as the reference reads them, calculated by the operators' table, or exactly the error line, and
 // leave the result box alone on a refusal. The operations themselves are the service's tests' and
 // the quotient fuzzer's; this one reads the operators from the table and knows none of them.
@@ -47,7 +47,7 @@ TFuzzed* Fuzzed = nullptr;
     Fail(What);
 }
 
-// What the window must show after "Do Calc": a result, or the error line's text.
+// What the window must show after the click: a result, or the error line's text.
 struct TOutcome {
     std::optional<std::u16string> Result;
     std::u16string Error;

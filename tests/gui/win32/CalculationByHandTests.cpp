@@ -1,5 +1,5 @@
 // Calculations the way a user or an automation tool makes them on Win32: the operands typed into
-// the real boxes (WM_SETTEXT), the operator chosen in the list (CB_SETCURSEL), "Do Calc" pressed
+// the real boxes (WM_SETTEXT), the operator chosen in the list (CB_SETCURSEL), Button1 pressed
 // (BM_CLICK) and the boxes read back (WM_GETTEXT), over the real presenter and service.
 #include "tests/support/CalculationsByHand.h"
 #include "tests/support/win32/Controls.h"

@@ -325,7 +325,7 @@ TEST_F(CalculatorWindow, EnterAndEscapeNeitherCalculateNorClose)
     EXPECT_EQ(Window.ShowModal(), 2);
     EXPECT_TRUE(StillShown);
     EXPECT_TRUE(TabbedOn) << "Tab moves from the first operand to the second";
-    EXPECT_TRUE(test::Text(Item(IDC_EDITRESULT)).empty()) << "no key pressed Do Calc";
+    EXPECT_TRUE(test::Text(Item(IDC_EDITRESULT)).empty()) << "no key pressed Button1";
 }
 
 TEST(CalculatorWindowLifetime, DestroyingTheWindowFreesItsAdaptersButNotAPresenterHeldElsewhere)

@@ -21,7 +21,7 @@ using test::Control;
 
 std::u16string Number(int Value) { return U16Text(std::to_wstring(Value)); }
 
-// Types Depth * 100 and Depth into Window's operand boxes and adds them with "Do Calc".
+// Types Depth * 100 and Depth into Window's operand boxes and adds them with Button1.
 void AddInWindow(HWND Window, int Depth)
 {
     test::Type(Control(Window, IDC_EDITFIRSTOP), Number(Depth * 100));

@@ -19,7 +19,7 @@ namespace quenby::test {
 struct TRealTriad {
     TRealTriad() : Presenter(Make<TCalculatorPresenter>(Query<ICalculatorView>(&Window), Make<TCalculatorService>())) {}
 
-    // Types the two operands and presses "Do Calc".
+    // Types the two operands and presses Button1.
     void Calculate(const std::u16string& A, const std::u16string& B) const
     {
         First->setText(ToQString(A));

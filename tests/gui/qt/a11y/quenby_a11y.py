@@ -4,7 +4,7 @@
 Finds the controls by their accessible names, types with synthesised key presses, reads the
 result and the error line back from the accessibility tree, opens a nested triad and closes it
 as the desktop's close shortcut does; then, keyboard only, walks the tab order with Tab, reading
-the focused object after each key, and presses Do Calc with Return and with Enter on the keypad. Meant to run in a private D-Bus session on X11 (Xvfb with
+the focused object after each key, and presses Button1 with Return and with Enter on the keypad. Meant to run in a private D-Bus session on X11 (Xvfb with
 a window manager) or on Wayland (headless weston), see run-a11y.sh.
 
     quenby_a11y.py QUENBY_BINARY                 on X11: keys through AT-SPI, closing by Alt+F4
@@ -182,7 +182,7 @@ class TChecks:
 
 def keyboard_only(checks, window):
     """A keyboard-only user: Tab walks the tab order, the focused object after each key being the
-    next control; Return and Enter on the keypad press the focused Do Calc."""
+    next control; Return and Enter on the keypad press the focused Button1."""
     order = window.tab_order()
     order[0].queryComponent().grabFocus()
     until(lambda: window.focused(order[0]), "the focus on the first operand")
@@ -202,13 +202,13 @@ def keyboard_only(checks, window):
         window.type_into(window.first, "2")
         window.type_into(window.second, operand)
         window.do_calc.queryComponent().grabFocus()
-        until(lambda: window.focused(window.do_calc), "the focus on Do Calc")
+        until(lambda: window.focused(window.do_calc), "the focus on " + window.do_calc.name)
         key(keysym)
         try:
             until(lambda expected=expected: text_of(window.result) == expected, f"the result {expected}", timeout=5)
         except AssertionError:
             pass
-        checks.expect(f"{KEY_NAMES[keysym]} on the focused Do Calc makes 2 {operator} {operand} read",
+        checks.expect(f"{KEY_NAMES[keysym]} on the focused {window.do_calc.name} makes 2 {operator} {operand} read",
                       text_of(window.result), expected)
 
 

@@ -243,7 +243,7 @@ debugger)
     wait_for_window
     expect_red "$window" none
     # 10 Div 0: first operand, Tab, second operand, Tab, Div typed into the list by its first
-    # letter, Tab, Do Calc.
+    # letter, Tab, Button1.
     "$probe" keys "$window" End BackSpace 1 0 Tab End BackSpace 0 Tab d Tab space
     expect_red "$window"
     # On past the result and the error line, now shown, to "Open Another MVP Triad".
