@@ -1,5 +1,6 @@
 #include "CalculatorServiceU.h"
 
+#include "runtime/Extended.h"
 #include "runtime/FailureKinds.h"
 
 namespace quenby {
@@ -27,7 +28,8 @@ long double TCalculatorService::DoDiv(long double a, long double b)
     if (b == 0.0L) {
         throw EZeroDivide(u"Div by 0");
     }
-    return a / b;
+    // The quotient in Extended, also where long double is wider.
+    return ToExtended(a / b);
 }
 
 } // namespace quenby

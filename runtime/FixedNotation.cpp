@@ -50,8 +50,8 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
     const int Shift = 64 - BinaryExponent;
     if (Shift < 0 || Shift > 124) {
         std::array<char, 40> Buffer{};
-        const auto Converted = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Magnitude,
-                                             std::chars_format::scientific, SignificantDigits - 1);
+        const auto Converted =
+            ExtendedToChars(Buffer.data(), Buffer.data() + Buffer.size(), Magnitude, SignificantDigits - 1);
         Digits[0] = Buffer[0];
         for (int K = 1; K < SignificantDigits; ++K) {
             Digits[static_cast<std::size_t>(K)] = Buffer[static_cast<std::size_t>(K) + 1];
@@ -120,8 +120,9 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
 
 } // namespace
 
-std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, const TFormatSettings& Settings)
+std::u16string FloatToStrFixed(long double Wide, int Precision, int Digits, const TFormatSettings& Settings)
 {
+    const long double Value = ToExtended(Wide);
     if (std::isnan(Value)) {
         return u"NAN";
     }

@@ -56,7 +56,11 @@ bool TryStrToFloat(std::u16string_view Text, long double& Value, const TFormatSe
         return false;
     }
     long double Parsed = 0;
-    if (!ReadClassicExtended(Ascii, Parsed) || std::isinf(Parsed)) {
+    if (!ReadClassicExtended(Ascii, Parsed)) {
+        return false;
+    }
+    Parsed = ToExtended(Parsed);
+    if (std::isinf(Parsed)) {
         return false;
     }
     Value = Parsed;

@@ -9,7 +9,8 @@
 namespace quenby {
 
 // [blanks] [+|-] digits [separator digits] [(E|e) [+|-] digits] [blanks], with at least one
-// mantissa digit; the separator is Settings'. A value beyond the extended range is refused.
+// mantissa digit; the separator is Settings'. The value is the nearest Extended; one beyond the
+// extended range is refused.
 [[nodiscard]] bool TryStrToFloat(std::u16string_view Text, long double& Value,
                                  const TFormatSettings& Settings = FormatSettings());
 

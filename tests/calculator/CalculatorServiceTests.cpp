@@ -70,13 +70,15 @@ TEST_P(ExtendedDivision, IsTheExtendedQuotient)
     EXPECT_EQ(Service->DoDiv(GetParam().A, GetParam().B), GetParam().Expected);
 }
 
+// Inexact quotients as the Extended values they must be, in hexadecimal, which every long double
+// holds exactly.
 INSTANTIATE_TEST_SUITE_P(Cases, ExtendedDivision,
                          ::testing::Values(TDivCase{"ZeroDividend", 0, 10, 0}, TDivCase{"NegativeHalf", -10, 20, -0.5L},
                                            TDivCase{"PositiveHalf", -10, -20, 0.5L},
                                            TDivCase{"MinusOneByMinusOne", -1, -1, 1},
-                                           TDivCase{"TenThirds", 10, 3, 10.0L / 3.0L},
+                                           TDivCase{"TenThirds", 10, 3, 0xd.555555555555555p-2L},
                                            TDivCase{"MinimumByMinusOne", Min, -1, 2147483648.0L},
-                                           TDivCase{"MaximumByThree", Max, 3, 2147483647.0L / 3.0L}),
+                                           TDivCase{"MaximumByThree", Max, 3, 0xa.aaaaaa955555555p+26L}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ExtendedDivisionPrecision, NotNarrowedToDouble)

@@ -122,6 +122,8 @@ TEST_P(DecimalConversion, TryStrToFloat)
     }
 }
 
+// Inexact values as the Extended values they must be, in hexadecimal, which every long double
+// holds exactly.
 INSTANTIATE_TEST_SUITE_P(
     Forms, DecimalConversion,
     ::testing::Values(
@@ -131,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFloatCase{"Signs", u'.', u"-2.25", -2.25L}, TFloatCase{"Plus", u'.', u"+3", 3.0L},
         TFloatCase{"NoIntegerDigits", u'.', u".5", 0.5L}, TFloatCase{"NoFractionDigits", u'.', u"5.", 5.0L},
         TFloatCase{"BlanksBothSides", u'.', u"  1.5  ", 1.5L}, TFloatCase{"Exponent", u'.', u"1e3", 1000.0L},
-        TFloatCase{"UpperExponent", u'.', u"1E+3", 1000.0L}, TFloatCase{"NegativeExponent", u',', u"2,5e-2", 0.025L},
-        TFloatCase{"ExtendedPrecision", u'.', u"0.1", 0.1L}, TFloatCase{"LargestExtended", u'.', u"1e4932", 1e4932L},
+        TFloatCase{"UpperExponent", u'.', u"1E+3", 1000.0L}, TFloatCase{"NegativeExponent", u',', u"2,5e-2", 0xc.ccccccccccccccdp-9L},
+        TFloatCase{"ExtendedPrecision", u'.', u"0.1", 0xc.ccccccccccccccdp-7L}, TFloatCase{"LargestExtended", u'.', u"1e4932", 0xd.72cb2a95c7ef6cdp+16380L},
         TFloatCase{"Overflow", u'.', u"1.2e4932", std::nullopt},
         TFloatCase{"NegativeOverflow", u'.', u"-1e5000", std::nullopt},
         TFloatCase{"SeparatorOnly", u'.', u".", std::nullopt}, TFloatCase{"Empty", u'.', u"", std::nullopt},

@@ -1,6 +1,7 @@
 // The quotient text: FloatToStrFixed(a / b, 10, 2) for whole-number operands. A table of the
 // worked examples, and a property test against a reference built from integers alone.
 #include "runtime/Conversions.h"
+#include "runtime/Extended.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,8 @@ std::vector<std::pair<int32_t, int32_t>> QuotientPairs()
 TEST(QuotientFormatProperty, MatchesTheExactReference)
 {
     for (const auto& [A, B] : QuotientPairs()) {
-        const long double Quotient = static_cast<long double>(A) / static_cast<long double>(B);
+        // The division the service does: in Extended, also where long double is wider.
+        const long double Quotient = ToExtended(static_cast<long double>(A) / static_cast<long double>(B));
         if (A != 0) {
             ASSERT_EQ(BinaryOf(Quotient),
                       RoundedQuotient(static_cast<uint64_t>(std::llabs(A)), static_cast<uint64_t>(std::llabs(B))))

@@ -1,12 +1,12 @@
 #include "MockValue.h"
 
 #include "runtime/Conversions.h"
+#include "runtime/Extended.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +21,7 @@ constexpr std::array<const char16_t*, 6> KindNames = {u"Null", u"Integer", u"Ext
 std::u16string FloatText(long double Value, char16_t Separator)
 {
     std::array<char, 64> Buffer{};
-    const auto [End, Error] = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
+    const auto [End, Error] = ExtendedToShortestChars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
     std::u16string Text = FromUtf8(std::string_view(Buffer.data(), static_cast<std::size_t>(End - Buffer.data())));
     for (char16_t& C : Text) {
         if (C == u'.') {
