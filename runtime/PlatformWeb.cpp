@@ -4,12 +4,11 @@
 
 #include <emscripten/emscripten.h>
 
-
 // The browser's (or node's) locale, as Intl formats a half: emscripten's C library answers a
 // full stop whatever the user's settings are. Zero when the part is missing or not one unit.
 EM_JS(int, BrowserDecimalSeparator, (), {
     try {
-        const Part = new Intl.NumberFormat().formatToParts(0.5).find((P) => P.type == "decimal");
+        const Part = new Intl.NumberFormat().formatToParts(0.5).find(function(P) { return P.type == "decimal"; });
         return Part && Part.value.length == 1 ? Part.value.charCodeAt(0) : 0;
     } catch (Failure) {
         return 0;

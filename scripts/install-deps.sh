@@ -27,6 +27,9 @@ if [[ "${1:-}" == "--test" ]]; then
         # (32-bit) to run the programs, with its own fonts (Tahoma, and Marlett for the window
         # frame's and the drop-down list's glyphs), which apt would only recommend.
         g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest nsis wine wine32:i386 fonts-wine
+        # The web build: emscripten (with its prebuilt system libraries), node to run its tests,
+        # and the browser its page is tested in.
+        emscripten nodejs chromium
     )
 fi
 

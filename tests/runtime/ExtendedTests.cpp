@@ -21,10 +21,7 @@ struct TRoundingCase {
 
 class ExtendedRounding : public ::testing::TestWithParam<TRoundingCase> {};
 
-TEST_P(ExtendedRounding, NearestTiesToEven)
-{
-    EXPECT_EQ(ToExtended(GetParam().Value), GetParam().Expected);
-}
+TEST_P(ExtendedRounding, NearestTiesToEven) { EXPECT_EQ(ToExtended(GetParam().Value), GetParam().Expected); }
 
 constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 
@@ -33,8 +30,7 @@ constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtendedRounding,
     ::testing::Values(
-        TRoundingCase{"Exact", 2.5L, 2.5L},
-        TRoundingCase{"TieToEvenDown", 1 + std::ldexp(1.0L, -64), 1},
+        TRoundingCase{"Exact", 2.5L, 2.5L}, TRoundingCase{"TieToEvenDown", 1 + std::ldexp(1.0L, -64), 1},
         TRoundingCase{"TieToEvenUp", 1 + 3 * std::ldexp(1.0L, -64), 1 + std::ldexp(1.0L, -62)},
         TRoundingCase{"AboveTie", 1 + std::ldexp(1.0L, -64) + std::ldexp(1.0L, -100), 1 + std::ldexp(1.0L, -63)},
         TRoundingCase{"NegativeTieToEvenUp", -(1 + 3 * std::ldexp(1.0L, -64)), -(1 + std::ldexp(1.0L, -62))},
@@ -43,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundingCase{"SmallestSubnormal", std::ldexp(1.0L, -16445), std::ldexp(1.0L, -16445)},
         TRoundingCase{"HalfTheSmallestSubnormal", std::ldexp(1.0L, -16446), 0},
         TRoundingCase{"SubnormalTieToEvenUp", 3 * std::ldexp(1.0L, -16446), std::ldexp(1.0L, -16444)},
-        TRoundingCase{"SubnormalStep", std::ldexp(1.0L, -16440) + std::ldexp(1.0L, -16447),
-                      std::ldexp(1.0L, -16440)},
+        TRoundingCase{"SubnormalStep", std::ldexp(1.0L, -16440) + std::ldexp(1.0L, -16447), std::ldexp(1.0L, -16440)},
         TRoundingCase{"PastTheLargest", std::ldexp(2 - std::ldexp(1.0L, -64), 16383), Infinity},
         TRoundingCase{"Infinity", -Infinity, -Infinity}),
     [](const auto& Info) { return std::string(Info.param.Name); });
