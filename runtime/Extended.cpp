@@ -41,15 +41,17 @@ std::string ShortestText(long double Value)
     if (!std::isfinite(Value)) {
         return Printed("%.*Lg", 0, Value);
     }
-    std::string Scientific;
-    for (int Precision = 0; Precision < std::numeric_limits<long double>::max_digits10; ++Precision) {
+    std::string Scientific = Printed("%.*Le", 0, Value);
+    for (int Precision = 1; Precision < std::numeric_limits<long double>::max_digits10 &&
+                            ToExtended(std::strtold(Scientific.c_str(), nullptr)) != Value;
+         ++Precision) {
         Scientific = Printed("%.*Le", Precision, Value);
-        if (ToExtended(std::strtold(Scientific.c_str(), nullptr)) == Value) {
-            break;
-        }
     }
     // Scientific is [-]d[.ddd]e(+|-)xx; its digits without the point, and the exponent.
     const std::size_t E = Scientific.find('e');
+    if (E == std::string::npos || E == 0) {
+        return Scientific;
+    }
     const bool Negative = Scientific[0] == '-';
     std::string Digits;
     for (std::size_t I = Negative ? 1 : 0; I < E; ++I) {

@@ -120,9 +120,9 @@ void NearestDigits(long double Magnitude, std::array<char, SignificantDigits>& D
 
 } // namespace
 
-std::u16string FloatToStrFixed(long double Wide, int Precision, int Digits, const TFormatSettings& Settings)
+std::u16string FloatToStrFixed(long double Value, int Precision, int Digits, const TFormatSettings& Settings)
 {
-    const long double Value = ToExtended(Wide);
+    Value = ToExtended(Value);
     if (std::isnan(Value)) {
         return u"NAN";
     }

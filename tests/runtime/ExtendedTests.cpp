@@ -26,20 +26,21 @@ TEST_P(ExtendedRounding, NearestTiesToEven) { EXPECT_EQ(ToExtended(GetParam().Va
 constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 
 // Values past the 64th bit and below Extended's normals are made at run time, where no compiler
-// warns that they do not fit.
+// warns that they do not fit, each by one operation: its result is the value binary128 holds
+// exactly, and the x87 format rounds once.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtendedRounding,
     ::testing::Values(
         TRoundingCase{"Exact", 2.5L, 2.5L}, TRoundingCase{"TieToEvenDown", 1 + std::ldexp(1.0L, -64), 1},
         TRoundingCase{"TieToEvenUp", 1 + 3 * std::ldexp(1.0L, -64), 1 + std::ldexp(1.0L, -62)},
-        TRoundingCase{"AboveTie", 1 + std::ldexp(1.0L, -64) + std::ldexp(1.0L, -100), 1 + std::ldexp(1.0L, -63)},
+        TRoundingCase{"AboveTie", 1 + (std::ldexp(1.0L, -64) + std::ldexp(1.0L, -100)), 1 + std::ldexp(1.0L, -63)},
         TRoundingCase{"NegativeTieToEvenUp", -(1 + 3 * std::ldexp(1.0L, -64)), -(1 + std::ldexp(1.0L, -62))},
         TRoundingCase{"TenThirds", 10.0L / 3.0L, 0xd.555555555555555p-2L},
         TRoundingCase{"OneTenth", 1.0L / 10.0L, 0xc.ccccccccccccccdp-7L},
         TRoundingCase{"SmallestSubnormal", std::ldexp(1.0L, -16445), std::ldexp(1.0L, -16445)},
         TRoundingCase{"HalfTheSmallestSubnormal", std::ldexp(1.0L, -16446), 0},
-        TRoundingCase{"SubnormalTieToEvenUp", 3 * std::ldexp(1.0L, -16446), std::ldexp(1.0L, -16444)},
-        TRoundingCase{"SubnormalStep", std::ldexp(1.0L, -16440) + std::ldexp(1.0L, -16447), std::ldexp(1.0L, -16440)},
+        TRoundingCase{"SubnormalTieToEvenUp", std::ldexp(3.0L, -16446), std::ldexp(1.0L, -16444)},
+        TRoundingCase{"SubnormalStep", std::ldexp(1 + std::ldexp(1.0L, -7), -16440), std::ldexp(1.0L, -16440)},
         TRoundingCase{"PastTheLargest", std::ldexp(2 - std::ldexp(1.0L, -64), 16383), Infinity},
         TRoundingCase{"Infinity", -Infinity, -Infinity}),
     [](const auto& Info) { return std::string(Info.param.Name); });
