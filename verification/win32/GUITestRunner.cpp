@@ -12,6 +12,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace quenby {
@@ -114,6 +115,10 @@ TGUITestRunner::TGUITestRunner(std::u16string Program)
     if (auto* const SetTheme =
             SystemFunction<decltype(::SetWindowTheme)>(LoadLibraryW(L"uxtheme.dll"), "SetWindowTheme")) {
         SetTheme(FProgress, L" ", L" ");
+        // Without a style the bar draws no frame of its own: its edge (a static edge, once the
+        // style is gone) shows when its frame is laid out again, so that the empty bar is seen.
+        SetWindowPos(FProgress, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(FReport, &ReportProc, ReportSubclass, 0);

@@ -283,6 +283,33 @@ TEST_F(GUIRunner, TheBarStaysEmptyUntilTestsRanAndSaysWhy)
     EXPECT_EQ(L"No test is checked.", Text(Runner, IDC_REPORT));
 }
 
+// Before the first run the bar is empty, the colour of the window behind it: only its frame
+// shows where it is.
+TEST_F(GUIRunner, TheEmptyBarShowsItsFrame)
+{
+    const TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
+    ShowWindow(Runner.Handle(), SW_SHOW);
+    const HWND Progress = Control(Runner, IDC_PROGRESS);
+    UpdateWindow(Runner.Handle());
+    Pump();
+    RECT Frame{};
+    GetWindowRect(Progress, &Frame);
+    const int Width = Frame.right - Frame.left;
+    const int Height = Frame.bottom - Frame.top;
+    const HDC Canvas = GetWindowDC(Progress);
+    const COLORREF Face = GetPixel(Canvas, Width / 2, Height / 2);
+    int Edge = 0;
+    for (int X = 0; X < Width; ++X) {
+        Edge += (GetPixel(Canvas, X, 0) != Face ? 1 : 0) + (GetPixel(Canvas, X, Height - 1) != Face ? 1 : 0);
+    }
+    for (int Y = 0; Y < Height; ++Y) {
+        Edge += (GetPixel(Canvas, 0, Y) != Face ? 1 : 0) + (GetPixel(Canvas, Width - 1, Y) != Face ? 1 : 0);
+    }
+    ReleaseDC(Progress, Canvas);
+    EXPECT_EQ(Face, GetSysColor(COLOR_3DFACE)) << "the empty bar";
+    EXPECT_GT(Edge, (Width + Height) * 2 * 9 / 10) << "of " << (Width + Height) * 2 << " pixels round the bar";
+}
+
 TEST_F(GUIRunner, RunsEveryTestGreenAgainAndAgain)
 {
     TGUITestRunner Runner(FromUtf8(QUENBY_TESTS));
