@@ -2,8 +2,9 @@
 """Drives the Qt runner window of the verification program through AT-SPI, as a screen reader
 user does, with real keys: Space on the focused Run All, and on Run Failed after a run whose tests
 failed, runs; the focus is on that button again when the run ends, and the report says how the run
-went, in words too when every test passed. Meant to run in a private D-Bus session on X11 (Xvfb
-with a window manager), see run-a11y.sh.
+went, in words too when every test passed. The window manager cannot make the window smaller than
+designed. Meant to run in a private D-Bus session on X11 (Xvfb with a window manager), see
+run-a11y.sh.
 
     runner_a11y.py QUENBYTESTS BROKEN_QUENBYTESTS
 """
@@ -11,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -61,6 +63,14 @@ class TRunner:
             and state(a, pyatspi.STATE_FOCUSED))
         return found.name if found is not None else None
 
+    def shrunk_to(self, width, height):
+        """The window's size after the window manager was asked to make it width x height."""
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^QuenbyTests$"],
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
+        time.sleep(1)
+        return list(self.frame.queryComponent().getSize())
+
     def close(self):
         self.process.kill()
         self.process.wait()
@@ -75,6 +85,8 @@ def main(passing, failing):
         checks.expect("after Space on Run All, the focus is on", runner.focused(), "Run All")
         checks.expect("the report of a run in which every test passed reads", text_of(runner.report),
                       f"All {tests} tests passed.")
+        checks.expect("made as small as 300x200, the window keeps its designed size", runner.shrunk_to(300, 200),
+                      [640, 560])
     finally:
         runner.close()
 
