@@ -3,6 +3,7 @@
 # those missing. Uses apt-get directly as root and through sudo otherwise.
 #   scripts/install-deps.sh          what building and running Quenby needs
 #   scripts/install-deps.sh --test   that, plus what the whole test suite needs
+#   scripts/install-deps.sh --web    what building the web page and serving it need
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
     libgtest-dev
     fonts-dejavu-core fonts-dejavu-extra
 )
+if [[ "${1:-}" == "--web" ]]; then
+    # emscripten's optimiser runs on node; the build configures GoogleTest from its sources.
+    packages=(cmake ninja-build googletest emscripten nodejs python3)
+fi
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         clang libclang-rt-14-dev clang-format clang-tidy cppcheck

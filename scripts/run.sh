@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a program of Quenby and starts it: the calculator, or the
-# verification program with its runner window or its text report.
-#   scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole]      (default: Quenby)
+# verification program with its runner window or its text report; or builds the web page and
+# serves it on 127.0.0.1, on a free port, until stopped (Ctrl+C), opening a browser if there is one.
+#   scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole | web]      (default: Quenby)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-Quenby}
 case $program in
 Quenby) path=build/default/gui/qt/Quenby ;;
 QuenbyTests | QuenbyTestsConsole) path=build/default/verification/$program ;;
+web) path=build/web/site ;;
 *)
-    echo "usage: scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole]" >&2
+    echo "usage: scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole | web]" >&2
     exit 2
     ;;
 esac
-scripts/install-deps.sh
+if [[ $program == web ]]; then
+    scripts/install-deps.sh --web
+else
+    scripts/install-deps.sh
+fi
 
 # The tools' own output goes to a log, shown only when a step fails.
 log=build/run.log
@@ -26,6 +32,22 @@ step() {
     fi
 }
 # Configured once; after that the build runs CMake again by itself when a CMakeLists.txt changes.
+if [[ $program == web ]]; then
+    if [[ ! -f build/web/build.ninja ]]; then
+        echo "run.sh: configuring build/web"
+        step cmake --preset web
+    fi
+    echo "run.sh: building the page"
+    step cmake --build --preset web --target Quenby
+    # A port the system has free now; the server takes it at once.
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    url="http://127.0.0.1:$port/"
+    echo "run.sh: serving $path at $url until stopped (Ctrl+C)"
+    if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && command -v xdg-open >/dev/null; then
+        (sleep 1 && xdg-open "$url" >/dev/null 2>&1) &
+    fi
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$path" "$port"
+fi
 if [[ ! -f build/default/build.ninja ]]; then
     echo "run.sh: configuring build/default"
     step cmake --preset default

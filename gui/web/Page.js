@@ -1,0 +1,139 @@
+// The page's side of the web view: emscripten puts this before the program's own code. It keeps
+// the elements the program holds (by number), copies text both ways as UTF-16 code units, queues
+// the commands the page's event handlers raise, and stacks the modal windows. It decides nothing:
+// the loop in the program that waits takes each command and runs its handler.
+var QuenbyPage = {
+    elements: [null],
+    commands: [],
+    wake: null,
+    // The windows shown, the newest last, each with what had the focus before it.
+    shown: [],
+
+    hold: function(element) {
+        QuenbyPage.elements.push(element);
+        return QuenbyPage.elements.length - 1;
+    },
+    release: function(handle) { QuenbyPage.elements[handle] = null; },
+    // The element inside that one named so in its template; 0 when there is none.
+    find: function(handle, name) {
+        var found = QuenbyPage.get(handle).querySelector('[data-name="' + name + '"]');
+        return found ? QuenbyPage.hold(found) : 0;
+    },
+    get: function(handle) { return QuenbyPage.elements[handle]; },
+
+    // A copy of the template of that id, added to the page.
+    instantiate: function(id) {
+        var root = document.getElementById(id).content.firstElementChild.cloneNode(true);
+        document.body.appendChild(root);
+        return QuenbyPage.hold(root);
+    },
+
+    // JavaScript strings are UTF-16 already: code units pass one by one, none changed or dropped.
+    text: function(pointer, length) {
+        var units = HEAPU16.subarray(pointer >> 1, (pointer >> 1) + length);
+        var text = '';
+        for (var at = 0; at < units.length; at += 4096) {
+            text += String.fromCharCode.apply(null, units.subarray(at, at + 4096));
+        }
+        return text;
+    },
+    copy: function(text, pointer) {
+        for (var at = 0; at < text.length; ++at) {
+            HEAPU16[(pointer >> 1) + at] = text.charCodeAt(at);
+        }
+    },
+
+    // The page's event handlers do only this; the innermost loop of the program takes it.
+    queue: function(command) {
+        QuenbyPage.commands.push(command);
+        if (QuenbyPage.wake) {
+            var wake = QuenbyPage.wake;
+            QuenbyPage.wake = null;
+            wake();
+        }
+    },
+    next: function() {
+        if (QuenbyPage.commands.length) {
+            return Promise.resolve(QuenbyPage.commands.shift());
+        }
+        return new Promise(function(resolve) {
+            QuenbyPage.wake = function() { resolve(QuenbyPage.commands.shift()); };
+        });
+    },
+    listen: function(handle, event, command) {
+        QuenbyPage.get(handle).addEventListener(event, function() { QuenbyPage.queue(command); });
+    },
+
+    // A modal window over the newest one shown, down and right of it by the height of its title
+    // bar (kept in the page) so that the stack shows; the one below takes no input and leaves the
+    // accessibility tree until this one closes, and the focus goes back to where it was. The box
+    // that gets the focus has its text selected, so that typing replaces it.
+    showModal: function(handle, focus) {
+        var window = QuenbyPage.get(handle);
+        var below = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1] : null;
+        QuenbyPage.shown.push({window: window, focused: document.activeElement});
+        window.showModal();
+        if (below) {
+            var place = below.window.getBoundingClientRect();
+            var step = below.window.querySelector('.TitleBar').offsetHeight;
+            var size = window.getBoundingClientRect();
+            window.style.left = Math.max(0, Math.min(place.left + step, innerWidth - size.width)) + 'px';
+            window.style.top = Math.max(0, Math.min(place.top + step, innerHeight - size.height)) + 'px';
+            below.window.inert = true;
+        }
+        var control = QuenbyPage.get(focus);
+        control.focus();
+        if (control.select) {
+            control.select();
+        }
+    },
+    hide: function(handle) {
+        var window = QuenbyPage.get(handle);
+        var at = QuenbyPage.shown.findIndex(function(entry) { return entry.window === window; });
+        if (at < 0) {
+            return;
+        }
+        var entry = QuenbyPage.shown.splice(at, 1)[0];
+        window.close();
+        if (at > 0 && at === QuenbyPage.shown.length) {
+            QuenbyPage.shown[at - 1].window.inert = false;
+        }
+        if (entry.focused && entry.focused.focus) {
+            entry.focused.focus();
+        }
+    },
+
+    // The program's main has returned: the page says so and offers to start it again.
+    ended: function() {
+        var ended = document.getElementById('Ended');
+        ended.hidden = false;
+        ended.querySelector('button').focus();
+    },
+};
+
+// Esc closes no window, as on the desktop: a dialog would close on it, and Chromium's cancel
+// event cannot always be refused, so the key stops before any dialog sees it.
+document.addEventListener('keydown', function(key) {
+    if (key.key === 'Escape') {
+        key.preventDefault();
+        key.stopPropagation();
+    }
+}, true);
+document.addEventListener('cancel', function(happened) { happened.preventDefault(); }, true);
+
+// Tab and Shift+Tab go round the controls of the window that takes input, as a dialog's do on the
+// desktop, instead of leaving for the browser's own controls.
+document.addEventListener('keydown', function(key) {
+    var top = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1].window : null;
+    if (key.key !== 'Tab' || !top) {
+        return;
+    }
+    var stops = Array.prototype.filter.call(top.querySelectorAll('input, select, button'), function(control) {
+        return !control.disabled && control.getClientRects().length > 0;
+    });
+    var from = key.shiftKey ? stops[0] : stops[stops.length - 1];
+    if (stops.length && document.activeElement === from) {
+        key.preventDefault();
+        (key.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+    }
+}, true);
