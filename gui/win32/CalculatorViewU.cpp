@@ -193,25 +193,9 @@ HBRUSH TfrmCalculatorView::OnCtlColor(HWND Window, HDC Context, HWND Control, in
     return Background;
 }
 
-// The focus comes back to the control that had it, or goes to the first in tab order. A box that
-// gets it as the window opens has its text selected, as Tab leaves a box, so that what the user
-// types replaces the presenter's text.
 void TfrmCalculatorView::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
 {
-    if (State == WA_INACTIVE) {
-        const HWND Focus = GetFocus();
-        FFocus = Focus != nullptr && IsChild(Window, Focus) != FALSE ? Focus : nullptr;
-        return;
-    }
-    if (FFocus != nullptr) {
-        SetFocus(FFocus);
-        return;
-    }
-    const HWND First = GetNextDlgTabItem(Window, nullptr, FALSE);
-    SetFocus(First);
-    if ((SendMessageW(First, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
-        Edit_SetSel(First, 0, -1);
-    }
+    FFocus.Activated(Window, State);
 }
 
 void TfrmCalculatorView::OnClose(HWND Window)

@@ -6,6 +6,7 @@
 
 #include "calculator/CalculatorViewIntfU.h"
 #include "gui/win32/support/AccessibleControl.h"
+#include "gui/win32/support/FocusKeeper.h"
 #include "gui/win32/support/Handles.h"
 #include "gui/win32/support/LayoutWindow.h"
 #include "runtime/LiveObjects.h"
@@ -82,8 +83,7 @@ private:
     // The result ShowModal answers; 0 while the window is shown.
     int32_t FModalResult = 0;
     bool FModal = false;
-    // The control that had the focus when the window was last deactivated.
-    HWND FFocus = nullptr;
+    TFocusKeeper FFocus;
     TLiveObjects::TMark<TfrmCalculatorView> FLiveMark;
 };
 

@@ -4,6 +4,8 @@
 #include "gui/qt/ProgramIcon.h"
 #include "gui/qt/QtText.h"
 #include "ui_GUITestRunner.h"
+#include "verification/RunnerModel/ChildPolling.h"
+#include "verification/qt/QtChildProcess.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -11,9 +13,9 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QSignalBlocker>
-#include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quenby {
@@ -22,19 +24,9 @@ namespace {
 
 constexpr int NameColumn = 0;
 constexpr int ResultColumn = 1;
-constexpr int ListTimeoutMs = 60000;
 
 const QColor PassedColour(Qt::darkGreen);
 const QColor FailedColour(Qt::red);
-
-QStringList ToQStringList(const std::vector<std::string>& Texts)
-{
-    QStringList List;
-    for (const std::string& Text : Texts) {
-        List.append(QString::fromStdString(Text));
-    }
-    return List;
-}
 
 Qt::CheckState CheckStateOf(TTestTree::TCheck Check)
 {
@@ -53,7 +45,7 @@ Qt::CheckState CheckStateOf(TTestTree::TCheck Check)
 
 TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
     : QDialog(Parent), FUi(std::make_unique<Ui::TGUITestRunner>()), FProgram(std::move(Program)),
-      FProcess(new QProcess(this)), FPresenter(*this, FromQString(FProgram))
+      FPresenter(*this, FromQString(FProgram))
 {
     FUi->setupUi(this);
     // The window may be made larger, never smaller than designed (the size in its .ui file).
@@ -61,72 +53,51 @@ TGUITestRunner::TGUITestRunner(QString Program, QWidget* Parent)
     new TEnterPressesButton(this);
     setWindowIcon(ProgramIcon());
     FUi->Tests->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(FUi->Run, &QPushButton::clicked, this, [this] { StartRun(TGUITestRunnerPresenter::TChoice::Checked); });
     connect(FUi->RunAll, &QPushButton::clicked, this, [this] { StartRun(TGUITestRunnerPresenter::TChoice::All); });
     connect(FUi->RunFailed, &QPushButton::clicked, this,
             [this] { StartRun(TGUITestRunnerPresenter::TChoice::Failed); });
     connect(FUi->Stop, &QPushButton::clicked, this, &TGUITestRunner::StopRun);
     connect(FUi->Tests, &QTreeWidget::itemChanged, this, &TGUITestRunner::ItemChanged);
-    connect(FProcess, &QProcess::readyReadStandardOutput, this, [this] {
-        const QByteArray Output = FProcess->readAllStandardOutput();
-        FPresenter.Read(std::string_view(Output.constData(), static_cast<std::size_t>(Output.size())));
-    });
-    connect(FProcess, &QProcess::finished, this, [this](int ExitCode, QProcess::ExitStatus Status) {
-        const QByteArray Output = FProcess->readAllStandardOutput();
-        FPresenter.Read(std::string_view(Output.constData(), static_cast<std::size_t>(Output.size())));
-        if (Status == QProcess::CrashExit) {
-            FPresenter.ChildCrashed();
-        } else {
-            FPresenter.ChildExited(ExitCode);
-        }
-        emit RunFinished();
-    });
-    connect(FProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError Error) {
-        if (Error == QProcess::FailedToStart) {
-            FPresenter.ChildNotStarted();
-            emit RunFinished();
-        }
-    });
-    ListTests();
+    FPresenter.Listed(ListTests([this](const std::vector<std::string>& Arguments) {
+        return std::make_unique<TQtChildProcess>(FProgram, Arguments);
+    }));
 }
 
-TGUITestRunner::~TGUITestRunner()
-{
-    // A run still going is stopped; its results no longer have a window to go to.
-    FProcess->disconnect(this);
-    if (FProcess->state() != QProcess::NotRunning) {
-        FProcess->kill();
-        FProcess->waitForFinished();
-    }
-}
+// A run still going is stopped with its child; its results no longer have a window to go to.
+TGUITestRunner::~TGUITestRunner() = default;
 
-void TGUITestRunner::ListTests()
-{
-    QProcess Lister;
-    Lister.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Lister.start(FProgram, ToQStringList(TGUITestRunnerPresenter::ListArguments()));
-    if (!Lister.waitForFinished(ListTimeoutMs) || Lister.exitStatus() != QProcess::NormalExit ||
-        Lister.exitCode() != 0) {
-        FPresenter.Listed(std::nullopt);
-        return;
-    }
-    FPresenter.Listed(Lister.readAllStandardOutput().toStdString());
-}
-
+// The child is followed from its own signals: what it writes as it comes, the rest and its end
+// when it has ended.
 void TGUITestRunner::StartRun(TGUITestRunnerPresenter::TChoice Choice)
 {
-    if (const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(Choice)) {
-        FProcess->start(FProgram, ToQStringList(*Args));
+    bool Tried = false;
+    std::unique_ptr<IChildProcess> Child =
+        quenby::StartRun(FPresenter, Choice, [this, &Tried](const std::vector<std::string>& Arguments) {
+            Tried = true;
+            auto Started = std::make_unique<TQtChildProcess>(FProgram, Arguments);
+            connect(&Started->Process(), &QProcess::readyReadStandardOutput, this,
+                    [this] { FollowChild(*FChild, FPresenter); });
+            connect(&Started->Process(), &QProcess::finished, this, [this] {
+                if (FollowChild(*FChild, FPresenter)) {
+                    emit RunFinished();
+                }
+            });
+            return Started;
+        });
+    if (Child) {
+        FChild = std::move(Child);
+    } else if (Tried) {
+        // The run began and its child could not be started: it has ended.
+        emit RunFinished();
     }
 }
 
 void TGUITestRunner::StopRun()
 {
     if (FPresenter.StopRun()) {
-        // Waited for, so that Run may start the next child at once.
-        FProcess->kill();
-        FProcess->waitForFinished();
+        // Ended and waited for, so that Run may start the next child at once.
+        FChild.reset();
     }
 }
 

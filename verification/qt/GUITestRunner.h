@@ -3,14 +3,14 @@
 // user likes, runs again the ones that failed, and stops a run at once, each run a child process
 // of that program. What it shows comes from TGUITestRunnerPresenter: per test its result, a
 // progress bar that turns red at the first failure, the counts, the run time and each failure's
-// report.
+// report. How a child is listed, started and followed is the runner model's (ChildPolling.h).
 #pragma once
 
+#include "verification/RunnerModel/ChildProcessIntf.h"
 #include "verification/RunnerModel/GUITestRunnerPresenter.h"
 #include "verification/RunnerModel/GUITestRunnerViewIntf.h"
 
 #include <QDialog>
-#include <QProcess>
 
 #include <memory>
 
@@ -58,14 +58,15 @@ private:
     // Esc closes nothing: the window closes by its title bar, as the calculator does.
     void keyPressEvent(QKeyEvent* Event) override;
 
-    void ListTests();
     void StartRun(TGUITestRunnerPresenter::TChoice Choice);
     void StopRun();
     void ItemChanged(QTreeWidgetItem* Item, int Column);
 
     std::unique_ptr<Ui::TGUITestRunner> FUi;
     QString FProgram;
-    QProcess* FProcess;
+    // The latest run's child; one that has ended stays until the next run, since it is followed
+    // from its own signals.
+    std::unique_ptr<IChildProcess> FChild;
     TGUITestRunnerPresenter FPresenter;
 };
 

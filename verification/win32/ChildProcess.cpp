@@ -79,9 +79,9 @@ TChildProcess::TChildProcess(const std::u16string& Program, const std::vector<st
 
 TChildProcess::~TChildProcess()
 {
-    if (!Ended()) {
+    if (WaitForSingleObject(FProcess.get(), 0) != WAIT_OBJECT_0) {
         TerminateProcess(FProcess.get(), 1);
-        (void)Wait(INFINITE);
+        WaitForSingleObject(FProcess.get(), INFINITE);
     }
 }
 
@@ -112,18 +112,16 @@ void TChildProcess::ReadToEnd(std::string& Output)
     }
 }
 
-bool TChildProcess::Ended() const { return Wait(0); }
-
-bool TChildProcess::Wait(DWORD Milliseconds) const
+bool TChildProcess::Wait(int Milliseconds)
 {
-    return WaitForSingleObject(FProcess.get(), Milliseconds) == WAIT_OBJECT_0;
+    return WaitForSingleObject(FProcess.get(), static_cast<DWORD>(Milliseconds)) == WAIT_OBJECT_0;
 }
 
-DWORD TChildProcess::ExitCode() const
+IChildProcess::TEnd TChildProcess::End() const
 {
     DWORD Code = 0;
     GetExitCodeProcess(FProcess.get(), &Code);
-    return Code;
+    return {Code >= 0xC0000000U, static_cast<int>(Code)};
 }
 
 } // namespace quenby

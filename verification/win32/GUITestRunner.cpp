@@ -4,15 +4,15 @@
 #include "gui/win32/support/MessageLoop.h"
 #include "gui/win32/support/SystemFunction.h"
 #include "gui/win32/support/Win32Text.h"
-#include "runtime/Exception.h"
+#include "verification/RunnerModel/ChildPolling.h"
+#include "verification/win32/ChildProcess.h"
 #include "verification/win32/GUITestRunnerIds.h"
+#include "verification/win32/RunnerColours.h"
 
 #include <oleacc.h>
 #include <uxtheme.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace quenby {
@@ -22,37 +22,6 @@ namespace {
 // Sent to itself after a click on a check box, once the tree view has toggled it.
 constexpr UINT WM_CHECKCLICKED = WM_APP + 1;
 constexpr UINT_PTR ChildTimer = 1;
-// How often a running child's output is read.
-constexpr UINT ChildPollMs = 20;
-constexpr ULONGLONG ListTimeoutMs = 60000;
-
-constexpr COLORREF PassedColour = RGB(0, 128, 0);
-constexpr COLORREF FailedColour = RGB(255, 0, 0);
-
-// The tree view's state images: 1 unchecked, 2 checked, 3 partly checked.
-UINT StateImage(TTestTree::TCheck Check)
-{
-    switch (Check) {
-    case TTestTree::TCheck::Unchecked:
-        return INDEXTOSTATEIMAGEMASK(1);
-    case TTestTree::TCheck::Checked:
-        return INDEXTOSTATEIMAGEMASK(2);
-    case TTestTree::TCheck::Partly:
-        return INDEXTOSTATEIMAGEMASK(3);
-    }
-    return INDEXTOSTATEIMAGEMASK(1);
-}
-
-// The text by value: TVITEMW takes it writable, though an insert only copies it.
-HTREEITEM InsertItem(HWND Tree, HTREEITEM Parent, std::wstring Text)
-{
-    TVINSERTSTRUCTW Insert{};
-    Insert.hParent = Parent;
-    Insert.hInsertAfter = TVI_LAST;
-    Insert.item.mask = TVIF_TEXT;
-    Insert.item.pszText = Text.data();
-    return TreeView_InsertItem(Tree, &Insert);
-}
 
 constexpr UINT_PTR ReportSubclass = 1;
 
@@ -97,7 +66,11 @@ std::wstring WithWindowsLineEnds(std::u16string_view Text)
 } // namespace
 
 TGUITestRunner::TGUITestRunner(std::u16string Program)
-    : TLayoutWindow(L"TGUITESTRUNNER"), FProgram(std::move(Program)), FPresenter(*this, FProgram)
+    : TLayoutWindow(L"TGUITESTRUNNER"), FProgram(std::move(Program)),
+      FStartChild([this](const std::vector<std::string>& Arguments) {
+          return std::make_unique<TChildProcess>(FProgram, Arguments);
+      }),
+      FPresenter(*this, FProgram)
 {
     const HWND Window = CreateFromLayout(nullptr);
     FTests = GetDlgItem(Window, IDC_TESTS);
@@ -108,7 +81,7 @@ TGUITestRunner::TGUITestRunner(std::u16string Program)
     FProgress = GetDlgItem(Window, IDC_PROGRESS);
     FCounts = GetDlgItem(Window, IDC_COUNTS);
     FReport = GetDlgItem(Window, IDC_REPORT);
-    FCheckImages = std::make_unique<TCheckImages>(FTests);
+    FTree = std::make_unique<TTestTreeView>(FTests);
     // Drawn plainly, the bar shows its colour under every visual style.
     // The theme library is looked up, not imported, so that it loads after start-up from the
     // system folder only.
@@ -135,27 +108,7 @@ TGUITestRunner::TGUITestRunner(std::u16string Program)
     for (const auto& [Control, Name, Role] : Spoken) {
         FAccessible.push_back(std::make_unique<TAccessibleControl>(Control, Name, Role));
     }
-    ListTests();
-}
-
-void TGUITestRunner::KeepPlacements(int Dpi)
-{
-    FDesignedClient = TWindowLayout::Scaled(Layout().ClientSize, Dpi);
-    FMinimumFrame = Layout().FrameSize(Dpi);
-    FPlacements.clear();
-    for (const auto& [Id, Growth] : {std::pair{IDC_TESTS, TGrowth::Tree},
-                                     {IDC_RUN, TGrowth::Down},
-                                     {IDC_RUNALL, TGrowth::Down},
-                                     {IDC_RUNFAILED, TGrowth::Down},
-                                     {IDC_STOP, TGrowth::Down},
-                                     {IDC_PROGRESS, TGrowth::DownAndWider},
-                                     {IDC_COUNTS, TGrowth::DownAndWider},
-                                     {IDC_REPORT, TGrowth::Report}}) {
-        TPlacement Placement{GetDlgItem(Handle(), Id), {}, Growth};
-        GetWindowRect(Placement.Control, &Placement.Designed);
-        MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&Placement.Designed), 2);
-        FPlacements.push_back(Placement);
-    }
+    FPresenter.Listed(ListTests(FStartChild));
 }
 
 TGUITestRunner::~TGUITestRunner()
@@ -182,46 +135,27 @@ void TGUITestRunner::LayOut(int Dpi)
     FFont = std::move(Font);
     // The window grows from the designed places at this density; the size that follows (the
     // system's offer at a new density) moves the controls to where the window's size puts them.
-    KeepPlacements(Dpi);
-}
-
-void TGUITestRunner::ListTests()
-{
-    std::optional<std::string> Listing;
-    try {
-        TChildProcess Lister(FProgram, TGUITestRunnerPresenter::ListArguments());
-        std::string Output;
-        // Read as it comes, so that a long listing never fills the pipe; a program that never
-        // ends is given up and ended.
-        const ULONGLONG Deadline = GetTickCount64() + ListTimeoutMs;
-        while (!Lister.Wait(ChildPollMs) && GetTickCount64() < Deadline) {
-            Lister.ReadAvailable(Output);
-        }
-        if (Lister.Ended()) {
-            Lister.ReadToEnd(Output);
-            if (Lister.ExitCode() == 0) {
-                Listing = std::move(Output);
-            }
-        }
-    } catch (const Exception&) {
-        // The presenter says that the program could not be listed.
-    }
-    FPresenter.Listed(Listing);
+    // The tree and the report share the height it gains, what lies between them moves down with
+    // the tree's bottom.
+    FMinimumFrame = Layout().FrameSize(Dpi);
+    using enum TAnchors::TShare;
+    FAnchors.Keep(Handle(), TWindowLayout::Scaled(Layout().ClientSize, Dpi),
+                  {{IDC_TESTS, None, None, All, Half},
+                   {IDC_RUN, None, Half, None, Half},
+                   {IDC_RUNALL, None, Half, None, Half},
+                   {IDC_RUNFAILED, None, Half, None, Half},
+                   {IDC_STOP, None, Half, None, Half},
+                   {IDC_PROGRESS, None, Half, All, Half},
+                   {IDC_COUNTS, None, Half, All, Half},
+                   {IDC_REPORT, None, Half, All, All}});
 }
 
 void TGUITestRunner::StartRun(TGUITestRunnerPresenter::TChoice Choice)
 {
-    const std::optional<std::vector<std::string>> Args = FPresenter.StartRun(Choice);
-    if (!Args) {
-        return;
+    if (std::unique_ptr<IChildProcess> Child = quenby::StartRun(FPresenter, Choice, FStartChild)) {
+        FChild = std::move(Child);
+        SetTimer(Handle(), ChildTimer, ChildPollMs, nullptr);
     }
-    try {
-        FChild = std::make_unique<TChildProcess>(FProgram, *Args);
-    } catch (const Exception&) {
-        FPresenter.ChildNotStarted();
-        return;
-    }
-    SetTimer(Handle(), ChildTimer, ChildPollMs, nullptr);
 }
 
 void TGUITestRunner::StopRun()
@@ -235,27 +169,9 @@ void TGUITestRunner::StopRun()
 
 void TGUITestRunner::FollowChild()
 {
-    if (!FChild) {
-        return;
-    }
-    std::string Output;
-    const bool Ended = FChild->Ended();
-    if (Ended) {
-        FChild->ReadToEnd(Output);
-    } else {
-        FChild->ReadAvailable(Output);
-    }
-    FPresenter.Read(Output);
-    if (!Ended) {
-        return;
-    }
-    KillTimer(Handle(), ChildTimer);
-    const DWORD Code = FChild->ExitCode();
-    FChild.reset();
-    if (TChildProcess::IsCrashCode(Code)) {
-        FPresenter.ChildCrashed();
-    } else {
-        FPresenter.ChildExited(static_cast<int>(Code));
+    if (FChild && quenby::FollowChild(*FChild, FPresenter)) {
+        KillTimer(Handle(), ChildTimer);
+        FChild.reset();
     }
 }
 
@@ -334,7 +250,7 @@ LRESULT TGUITestRunner::OnNotify(HWND Window, int /*Id*/, NMHDR* Header)
         }
         return 0;
     case NM_CUSTOMDRAW:
-        return DrawItem(*reinterpret_cast<NMTVCUSTOMDRAW*>(Header));
+        return FTree->Draw(*reinterpret_cast<NMTVCUSTOMDRAW*>(Header));
     default:
         return 0;
     }
@@ -354,35 +270,7 @@ void TGUITestRunner::OnClose(HWND /*Window*/)
     PostMessageW(Handle(), WM_NULL, 0, 0);
 }
 
-void TGUITestRunner::OnSize(HWND /*Window*/, UINT /*State*/, int Width, int Height)
-{
-    const int Wider = std::max(0, Width - static_cast<int>(FDesignedClient.cx));
-    const int Taller = std::max(0, Height - static_cast<int>(FDesignedClient.cy));
-    const int TreeTaller = Taller / 2;
-    for (const TPlacement& Placement : FPlacements) {
-        RECT Place = Placement.Designed;
-        switch (Placement.Growth) {
-        case TGrowth::Tree:
-            Place.right += Wider;
-            Place.bottom += TreeTaller;
-            break;
-        case TGrowth::Down:
-            OffsetRect(&Place, 0, TreeTaller);
-            break;
-        case TGrowth::DownAndWider:
-            OffsetRect(&Place, 0, TreeTaller);
-            Place.right += Wider;
-            break;
-        case TGrowth::Report:
-            Place.top += TreeTaller;
-            Place.right += Wider;
-            Place.bottom += Taller;
-            break;
-        }
-        SetWindowPos(Placement.Control, nullptr, Place.left, Place.top, Place.right - Place.left,
-                     Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
+void TGUITestRunner::OnSize(HWND /*Window*/, UINT /*State*/, int Width, int Height) { FAnchors.Follow(Width, Height); }
 
 void TGUITestRunner::OnGetMinMaxInfo(HWND /*Window*/, MINMAXINFO* Limits)
 {
@@ -392,114 +280,31 @@ void TGUITestRunner::OnGetMinMaxInfo(HWND /*Window*/, MINMAXINFO* Limits)
     }
 }
 
-// The focus comes back to the control that had it, or to the first in tab order.
 void TGUITestRunner::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
 {
-    if (State == WA_INACTIVE) {
-        const HWND Focus = GetFocus();
-        FFocus = Focus != nullptr && IsChild(Window, Focus) != FALSE ? Focus : nullptr;
-        return;
-    }
-    SetFocus(FFocus != nullptr && IsWindowEnabled(FFocus) != FALSE ? FFocus
-                                                                   : GetNextDlgTabItem(Window, nullptr, FALSE));
+    FFocus.Activated(Window, State);
 }
 
 // A click on a check box, or the space bar, turns a test over, and a suite to all checked unless
 // it is so already, whatever the tree view made of the click itself.
 void TGUITestRunner::OnCheckClicked(HTREEITEM Item)
 {
-    if (const std::optional<TTestTree::TIndex> Index = IndexOf(Item)) {
+    if (const std::optional<TTestTree::TIndex> Index = FTree->TestOf(Item)) {
         FPresenter.ToggleTest(*Index);
-        return;
-    }
-    for (std::size_t S = 0; S < FSuiteItems.size(); ++S) {
-        if (FSuiteItems[S] == Item) {
-            FPresenter.ToggleSuite(S);
-        }
+    } else if (const std::optional<std::size_t> Suite = FTree->SuiteOf(Item)) {
+        FPresenter.ToggleSuite(*Suite);
     }
 }
 
-LRESULT TGUITestRunner::DrawItem(NMTVCUSTOMDRAW& Draw) const
-{
-    if (Draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
-        return CDRF_NOTIFYITEMDRAW;
-    }
-    if (Draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) {
-        return CDRF_DODEFAULT;
-    }
-    if (const std::optional<TTestTree::TIndex> Index = IndexOf(reinterpret_cast<HTREEITEM>(Draw.nmcd.dwItemSpec))) {
-        switch (FStates.at(Index->Suite).at(Index->Test)) {
-        case TTestTree::TState::Passed:
-            Draw.clrText = PassedColour;
-            break;
-        case TTestTree::TState::Failed:
-        case TTestTree::TState::Error:
-            Draw.clrText = FailedColour;
-            break;
-        case TTestTree::TState::NotRun:
-        case TTestTree::TState::Running:
-            break;
-        }
-    }
-    return CDRF_DODEFAULT;
-}
+void TGUITestRunner::ShowTree(const std::vector<TListedSuite>& Suites) { FTree->Show(Suites); }
 
-std::optional<TTestTree::TIndex> TGUITestRunner::IndexOf(HTREEITEM Item) const
-{
-    for (std::size_t S = 0; S < FTestItems.size(); ++S) {
-        for (std::size_t T = 0; T < FTestItems[S].size(); ++T) {
-            if (FTestItems[S][T] == Item) {
-                return TTestTree::TIndex{S, T};
-            }
-        }
-    }
-    return std::nullopt;
-}
+void TGUITestRunner::ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) { FTree->ShowSuiteCheck(Suite, Check); }
 
-void TGUITestRunner::SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const
-{
-    TreeView_SetItemState(FTests, Item, StateImage(Check), TVIS_STATEIMAGEMASK);
-}
-
-void TGUITestRunner::ShowTree(const std::vector<TListedSuite>& Suites)
-{
-    TreeView_DeleteAllItems(FTests);
-    FSuiteItems.clear();
-    FTestItems.clear();
-    FNames.clear();
-    FStates.clear();
-    for (const TListedSuite& Suite : Suites) {
-        FSuiteItems.push_back(InsertItem(FTests, TVI_ROOT, WideText(Suite.Name)));
-        FTestItems.emplace_back();
-        FNames.emplace_back();
-        FStates.emplace_back(Suite.Tests.size(), TTestTree::TState::NotRun);
-        for (const std::u16string& Test : Suite.Tests) {
-            FNames.back().push_back(WideText(Test));
-            FTestItems.back().push_back(InsertItem(FTests, FSuiteItems.back(), FNames.back().back()));
-        }
-        TreeView_Expand(FTests, FSuiteItems.back(), TVE_EXPAND);
-    }
-}
-
-void TGUITestRunner::ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) { SetCheck(SuiteItem(Suite), Check); }
-
-void TGUITestRunner::ShowTestCheck(TTestTree::TIndex Index, bool Checked)
-{
-    SetCheck(TestItem(Index), Checked ? TTestTree::TCheck::Checked : TTestTree::TCheck::Unchecked);
-}
+void TGUITestRunner::ShowTestCheck(TTestTree::TIndex Index, bool Checked) { FTree->ShowTestCheck(Index, Checked); }
 
 void TGUITestRunner::ShowResult(TTestTree::TIndex Index, std::u16string_view Text, TTestTree::TState State)
 {
-    FStates.at(Index.Suite).at(Index.Test) = State;
-    std::wstring Shown = FNames.at(Index.Suite).at(Index.Test);
-    if (!Text.empty()) {
-        Shown += L" \x2014 " + WideText(Text);
-    }
-    TVITEMW Item{};
-    Item.mask = TVIF_TEXT;
-    Item.hItem = TestItem(Index);
-    Item.pszText = Shown.data();
-    TreeView_SetItem(FTests, &Item);
+    FTree->ShowResult(Index, Text, State);
 }
 
 void TGUITestRunner::ShowProgress(int32_t Value, int32_t Maximum, TBar Bar)
@@ -534,7 +339,7 @@ void TGUITestRunner::EnableButton(TControl Button, bool Enabled)
 
 IGUITestRunnerView::TControl TGUITestRunner::Focused() const
 {
-    const HWND Focus = GetActiveWindow() == Handle() ? GetFocus() : FFocus;
+    const HWND Focus = GetActiveWindow() == Handle() ? GetFocus() : FFocus.Kept();
     for (const TControl Control :
          {TControl::Tests, TControl::Run, TControl::RunAll, TControl::RunFailed, TControl::Stop, TControl::Report}) {
         if (Focus != nullptr && ControlWindow(Control) == Focus) {
@@ -547,7 +352,7 @@ IGUITestRunnerView::TControl TGUITestRunner::Focused() const
 void TGUITestRunner::FocusOn(TControl Control)
 {
     if (const HWND Target = ControlWindow(Control)) {
-        MoveFocus(Target);
+        FFocus.MoveFocus(Handle(), Target);
     }
 }
 
@@ -570,16 +375,6 @@ HWND TGUITestRunner::ControlWindow(TControl Control) const
         return FReport;
     }
     return nullptr;
-}
-
-// Sets the focus when the window is active; else the window takes it up when it is activated again.
-void TGUITestRunner::MoveFocus(HWND Control)
-{
-    if (GetActiveWindow() == Handle()) {
-        SetFocus(Control);
-    } else {
-        FFocus = Control;
-    }
 }
 
 } // namespace quenby

@@ -4,23 +4,25 @@
 // of that program. What it shows comes from TGUITestRunnerPresenter: per test its result, a
 // progress bar that turns red at the first failure, the counts, the run time and each failure's
 // report. Its layout is the resource TGUITESTRUNNER (GUITestRunner.rc), its controls'
-// identifiers are in GUITestRunnerIds.h.
+// identifiers are in GUITestRunnerIds.h; the tree of tests is a TTestTreeView, and how a child is
+// listed, started and followed is the runner model's (ChildPolling.h).
 #pragma once
 
 #include "gui/win32/support/AccessibleControl.h"
+#include "gui/win32/support/Anchors.h"
+#include "gui/win32/support/FocusKeeper.h"
 #include "gui/win32/support/Handles.h"
 #include "gui/win32/support/LayoutWindow.h"
+#include "verification/RunnerModel/ChildProcessIntf.h"
 #include "verification/RunnerModel/GUITestRunnerPresenter.h"
 #include "verification/RunnerModel/GUITestRunnerViewIntf.h"
-#include "verification/win32/CheckImages.h"
-#include "verification/win32/ChildProcess.h"
+#include "verification/win32/TestTreeView.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,16 +51,6 @@ private:
     friend TBaseWindow;
     friend TLayoutWindow;
 
-    // How a control follows the window as it grows: the tree and the report share the height
-    // it gained, what lies between them moves down with the tree's bottom.
-    enum class TGrowth { Tree, Down, DownAndWider, Report };
-    // A control, where the layout puts it in a window of the designed size, and how it follows.
-    struct TPlacement {
-        HWND Control = nullptr;
-        RECT Designed{};
-        TGrowth Growth = TGrowth::Down;
-    };
-
     void ShowTree(const std::vector<TListedSuite>& Suites) override;
     void ShowSuiteCheck(std::size_t Suite, TTestTree::TCheck Check) override;
     void ShowTestCheck(TTestTree::TIndex Index, bool Checked) override;
@@ -83,24 +75,11 @@ private:
     void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);
     // A check box of the tree may have changed: the presenter hears of it.
     void OnCheckClicked(HTREEITEM Item);
-    [[nodiscard]] LRESULT DrawItem(NMTVCUSTOMDRAW& Draw) const;
 
-    void MoveFocus(HWND Control);
-    void ListTests();
     void StartRun(TGUITestRunnerPresenter::TChoice Choice);
     void StopRun();
-    // Hands over what the child has written and, once it has ended, its end.
+    // The child's output and end to the presenter; the timer stops with the child.
     void FollowChild();
-
-    [[nodiscard]] HTREEITEM SuiteItem(std::size_t Suite) const { return FSuiteItems.at(Suite); }
-    [[nodiscard]] HTREEITEM TestItem(TTestTree::TIndex Index) const
-    {
-        return FTestItems.at(Index.Suite).at(Index.Test);
-    }
-    [[nodiscard]] std::optional<TTestTree::TIndex> IndexOf(HTREEITEM Item) const;
-    void SetCheck(HTREEITEM Item, TTestTree::TCheck Check) const;
-    // Keeps where the layout put each control, for the window's later sizes.
-    void KeepPlacements(int Dpi);
 
     std::u16string FProgram;
     TFont FFont;
@@ -112,21 +91,15 @@ private:
     HWND FProgress = nullptr;
     HWND FCounts = nullptr;
     HWND FReport = nullptr;
-    std::vector<HTREEITEM> FSuiteItems;
-    std::vector<std::vector<HTREEITEM>> FTestItems;
-    // Each test's name, shown with its result after it, and the state it was last shown in,
-    // which picks its colour when it is drawn.
-    std::vector<std::vector<std::wstring>> FNames;
-    std::vector<std::vector<TTestTree::TState>> FStates;
-    std::unique_ptr<TCheckImages> FCheckImages;
-    SIZE FDesignedClient{};
+    std::unique_ptr<TTestTreeView> FTree;
+    // The window is never smaller than the layout at its density; larger, the controls follow.
     SIZE FMinimumFrame{};
-    std::vector<TPlacement> FPlacements;
+    TAnchors FAnchors;
     // What a screen reader hears of each control; destroyed after the controls.
     std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
-    // The control that had the focus when the window was last deactivated.
-    HWND FFocus = nullptr;
-    std::unique_ptr<TChildProcess> FChild;
+    TFocusKeeper FFocus;
+    TStartChild FStartChild;
+    std::unique_ptr<IChildProcess> FChild;
     bool FClosed = false;
     TGUITestRunnerPresenter FPresenter;
 };

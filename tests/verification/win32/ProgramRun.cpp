@@ -11,7 +11,7 @@ namespace quenby {
 
 namespace {
 
-constexpr DWORD RunTimeoutMs = 120000;
+constexpr int RunTimeoutMs = 120000;
 
 // Sets variables for the children started while it lives, and puts the old values back.
 class TScopedVariables {
@@ -50,8 +50,8 @@ TProgramRun RunProgram(const char* Program, const std::vector<std::string>& Args
     std::string Output;
     Child.ReadToEnd(Output);
     TProgramRun Result;
-    if (Child.Wait(RunTimeoutMs) && !TChildProcess::IsCrashCode(Child.ExitCode())) {
-        Result.ExitCode = static_cast<int>(Child.ExitCode());
+    if (Child.Wait(RunTimeoutMs) && !Child.End().Crashed) {
+        Result.ExitCode = Child.End().ExitCode;
     }
     for (const char C : Output) {
         if (C == '\n' && !Result.Output.empty() && Result.Output.back() == '\r') {
