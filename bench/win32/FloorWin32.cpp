@@ -34,7 +34,7 @@ struct TFloorControl {
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, LPSTR /*CommandLine*/, int Show)
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, LPSTR /*lpCmdLine*/, int nShowCmd)
 {
     INITCOMMONCONTROLSEX Classes{};
     Classes.dwSize = sizeof Classes;
@@ -43,7 +43,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, LPSTR /*CommandLi
 
     WNDCLASSW Class{};
     Class.lpfnWndProc = FloorProcedure;
-    Class.hInstance = Instance;
+    Class.hInstance = hInstance;
     Class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     Class.lpszClassName = L"FloorWin32";
@@ -53,7 +53,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, LPSTR /*CommandLi
     AdjustWindowRect(&Frame, Style, FALSE);
     const HWND Window =
         CreateWindowExW(0, Class.lpszClassName, L"Floor-Win32", Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        Frame.right - Frame.left, Frame.bottom - Frame.top, nullptr, nullptr, Instance, nullptr);
+                        Frame.right - Frame.left, Frame.bottom - Frame.top, nullptr, nullptr, hInstance, nullptr);
 
     // 8 points of Tahoma at 96 dpi, as the calculator's layout asks; the error line's is bold.
     const HFONT Normal = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -76,7 +76,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, LPSTR /*CommandLi
     for (const TFloorControl& Control : Controls) {
         const HWND Made = CreateWindowExW(Control.ExStyle, Control.Class, Control.Text,
                                           WS_CHILD | WS_VISIBLE | Control.Style, Control.Left, Control.Top,
-                                          Control.Width, Control.Height, Window, nullptr, Instance, nullptr);
+                                          Control.Width, Control.Height, Window, nullptr, hInstance, nullptr);
         SendMessageW(Made, WM_SETFONT, reinterpret_cast<WPARAM>(Control.Bold ? Bold : Normal), FALSE);
         if ((Control.Style & CBS_DROPDOWNLIST) != 0) {
             Operators = Made;
@@ -87,7 +87,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE /*Previous*/, LPSTR /*CommandLi
     }
     SendMessageW(Operators, CB_SETCURSEL, 0, 0);
 
-    ShowWindow(Window, Show);
+    ShowWindow(Window, nShowCmd);
     MSG Message{};
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
         if (IsDialogMessageW(Window, &Message) == FALSE) {

@@ -6,10 +6,11 @@
 // Waits for the X server's events (no polling), so the time is that of the event that shows a
 // viewable top-level window titled TITLE (WM_NAME or _NET_WM_NAME), counted from just before the
 // fork. At that event it also reads the started process's own CPU time (user and system, every
-// thread, nanoseconds) and its page faults (minor and major: the pages it touched first); SETTLE_MS
-// later its resident memory; then it ends the process by its id. Under Wine the started process
-// is the Windows program itself (wine execs its loader), so these are the program's own figures.
-// The program's own output goes to the standard error. Prints one line, tab-separated:
+// thread, nanoseconds) and its page faults (minor and major: the pages it touched first);
+// SETTLE_MS later its resident memory; then it ends the process by its id and waits until the
+// window is gone. Under Wine the started process is the Windows program itself (wine execs its
+// loader), so these are the program's own figures. The program's own output goes to the
+// standard error. Prints one line, tab-separated:
 //     ms  cpu_ms  page_faults  rss_kib
 // Exit code 0; 1 when no such window showed (the program ended, or TIMEOUT_MS passed) or one was
 // there before the start; 2 for bad arguments or no X server.
@@ -122,9 +123,10 @@ void End(pid_t Pid)
     }
 }
 
-// Waits for the window; true when it showed, with the time and the process's usage then.
-bool AwaitWindow(Display* Dpy, const std::string& Title, pid_t Pid, clockid_t CpuClock, TClock::time_point Start,
-                 double TimeoutMs, double& Ms, TUsage& Usage)
+// Waits for the window; answers it when it showed, with the time and the process's usage then,
+// else 0.
+Window AwaitWindow(Display* Dpy, const std::string& Title, pid_t Pid, clockid_t CpuClock, TClock::time_point Start,
+                   double TimeoutMs, double& Ms, TUsage& Usage)
 {
     const Window Root = DefaultRootWindow(Dpy);
     const Atom NetWmName = XInternAtom(Dpy, "_NET_WM_NAME", False);
@@ -146,24 +148,44 @@ bool AwaitWindow(Display* Dpy, const std::string& Title, pid_t Pid, clockid_t Cp
             if (Candidate != 0 && ShowsTitle(Dpy, Candidate, Title, NetWmName, Utf8)) {
                 Ms = MsSince(Start);
                 Usage = UsageOf(Pid, CpuClock);
-                return true;
+                return Candidate;
             }
         }
         int Ended = 0;
         if (waitpid(Pid, &Ended, WNOHANG) == Pid) {
             std::fprintf(stderr, "TimeToWindow: the program ended (status %d) before its window showed\n", Ended);
-            return false;
+            return 0;
         }
         const double Left = TimeoutMs - MsSince(Start);
         if (Left <= 0) {
             std::fprintf(stderr, "TimeToWindow: no window titled \"%s\" within %.0f ms\n", Title.c_str(), TimeoutMs);
             End(Pid);
-            return false;
+            return 0;
         }
         // The X connection wakes this at once; the bound only notices a program that ended early.
         pollfd Connection{ConnectionNumber(Dpy), POLLIN, 0};
         poll(&Connection, 1, Left < 20 ? static_cast<int>(Left) + 1 : 20);
     }
+}
+
+// The server destroys an ended program's windows once it has noticed the end, which may be a
+// while later on a busy machine; the next launch must not find this one's window still there.
+void AwaitGone(Display* Dpy, Window Shown, double TimeoutMs)
+{
+    const TClock::time_point Start = TClock::now();
+    while (MsSince(Start) < TimeoutMs) {
+        while (XPending(Dpy) > 0) {
+            XEvent Event;
+            XNextEvent(Dpy, &Event);
+            if ((Event.type == DestroyNotify && Event.xdestroywindow.window == Shown) ||
+                (Event.type == UnmapNotify && Event.xunmap.window == Shown)) {
+                return;
+            }
+        }
+        pollfd Connection{ConnectionNumber(Dpy), POLLIN, 0};
+        poll(&Connection, 1, 20);
+    }
+    std::fprintf(stderr, "TimeToWindow: the window stayed after the program ended\n");
 }
 
 } // namespace
@@ -227,13 +249,15 @@ int main(int argc, char** argv)
     }
     double Ms = 0;
     TUsage Usage;
-    if (!AwaitWindow(Dpy, Title, Pid, CpuClock, Start, TimeoutMs, Ms, Usage)) {
+    const Window Shown = AwaitWindow(Dpy, Title, Pid, CpuClock, Start, TimeoutMs, Ms, Usage);
+    if (Shown == 0) {
         return 1;
     }
-    XCloseDisplay(Dpy);
     std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     const long Rss = ResidentKib(Pid);
     End(Pid);
+    AwaitGone(Dpy, Shown, 10000);
+    XCloseDisplay(Dpy);
     std::printf("%.2f\t%.2f\t%ld\t%ld\n", Ms, Usage.CpuMs, Usage.PageFaults, Rss);
     return 0;
 }
