@@ -5,7 +5,9 @@
 # Prints each round and then the medians and the ratios Quenby / floor; goals: time <= 1.05, RSS
 # <= 1.10. Wine's own start-up is in both figures. Besides the wall-clock time each round has the
 # CPU time of the program's own process (the Windows program: wine execs its loader in place)
-# from exec to its window, and its page faults until then, which move much less with the load.
+# from exec to its window, that of the whole session (the program, the wineserver, which does
+# much of a Windows program's work under Wine, and the X server) and the program's page faults
+# until then, which move much less with the load.
 #   scripts/time-to-window-win32.sh [--against OTHER.exe] [ROUNDS]   default 61 rounds, 3 warm-ups
 #   --against OTHER.exe   measure Quenby.exe against another build of it instead of the floor
 #                         (scripts/time-to-window-ab.sh builds two commits and does this)
@@ -54,8 +56,10 @@ fi
 echo "measured stripped: Quenby.exe $(stat -c %s "$quenby") bytes, $floor_name $(stat -c %s "$floor") bytes"
 
 # One wineserver for every launch, and Wine's own processes (services, the desktop window's
-# explorer) started before the first one, so that no launch pays for them or ends them.
-wineserver --persistent
+# explorer) started before the first one, so that no launch pays for them or ends them. The
+# server's CPU time is counted in each launch's session's (scripts/wine-run.sh ends it).
+wineserver --persistent --foreground &
+server=$!
 wine "$floor" &
 first=$!
 for _ in $(seq 600); do
@@ -66,8 +70,8 @@ wine taskkill /im "$(basename "$floor")" >/dev/null 2>&1
 wait "$first"
 settle_ms=$(awk -v s="${SETTLE:-0.5}" 'BEGIN {printf "%d", s * 1000}')
 
-measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib" of one launch
-    build/default/bench/window/TimeToWindow "$1" 30000 "$settle_ms" wine "$2" 2>>"$measured/programs.log" || {
+measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib session_cpu_ms" of one launch
+    build/default/bench/window/TimeToWindow --also "$server" "$1" 30000 "$settle_ms" wine "$2" 2>>"$measured/programs.log" || {
         echo "time-to-window failed for $2:" >&2
         tail -5 "$measured/programs.log" >&2
         exit 1

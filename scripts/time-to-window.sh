@@ -3,8 +3,9 @@
 # the same controls in a bare Qt Widgets window), measured interleaved under one Xvfb and one
 # session bus. Prints each round and then the medians and the ratios Quenby / floor; goals: time
 # <= 1.05, RSS <= 1.10. Besides the wall-clock time, which moves with the machine's load, each
-# round has the CPU time of the program's own process from exec to its window and its page faults
-# until then, which move much less.
+# round has the CPU time of the program's own process from exec to its window, that of the whole
+# session (the program and the X server or the compositor) and the program's page faults until
+# then, which move much less.
 #   scripts/time-to-window.sh [--against PROGRAM] [ROUNDS]   default 61 rounds after 3 warm-ups
 #   scripts/time-to-window.sh --wayland [--against PROGRAM] [ROUNDS]
 #       the same under one headless weston instead: from exec until the compositor shows the
@@ -58,7 +59,7 @@ source scripts/wayland-session.sh
 if [[ $session == x11 ]]; then
     probe=$tools/tests/system/XProbe
     x_session 1280x1024x24 bus
-    measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib" of one launch
+    measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib session_cpu_ms" of one launch
         "$tools/bench/window/TimeToWindow" "$1" 30000 "$settle_ms" "$2" 2>>"$work/programs.log" || {
             echo "time-to-window failed for $2:" >&2
             tail -5 "$work/programs.log" >&2
@@ -68,12 +69,17 @@ if [[ $session == x11 ]]; then
 else
     probe=$tools/tests/system/WaylandProbe
     wayland_session "$tools/tests/system/WestonProbe.so"
+    weston=${pids[-1]}
     session_bus
+    thread_cpu_ms() { # PID: the CPU time of the process's live threads, from their scheduler statistics
+        cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.2f", ns / 1e6}'
+    }
     # The probe answers from inside the compositor within a millisecond of the first frame; the
-    # CPU time is that of the program's threads then (from their scheduler statistics), and the
-    # program is ended by its id once its memory has been read.
-    measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib" of one launch
-        local start end pid cpu faults rss
+    # CPU times are those of the program's threads then and of the compositor's since the start,
+    # and the program is ended by its id once its memory has been read.
+    measure() { # TITLE PROGRAM: prints "ms cpu_ms page_faults rss_kib session_cpu_ms" of one launch
+        local start end pid cpu faults rss compositor
+        compositor=$(thread_cpu_ms "$weston")
         start=$(date +%s%N)
         "$2" >/dev/null 2>&1 &
         pid=$!
@@ -82,14 +88,16 @@ else
             exit 1
         }
         end=$(date +%s%N)
-        cpu=$(cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.2f", ns / 1e6}')
+        cpu=$(thread_cpu_ms "$pid")
+        compositor=$(awk -v a="$compositor" -v b="$(thread_cpu_ms "$weston")" 'BEGIN {printf "%.2f", b - a}')
         faults=$(sed 's/.*) //' "/proc/$pid/stat" | awk '{print $8 + $10}')
         sleep "${SETTLE:-0.5}"
         rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null || true
-        awk -v s="$start" -v e="$end" 'BEGIN {printf "%.2f", (e - s) / 1e6}'
-        echo " $cpu $faults $rss"
+        awk -v s="$start" -v e="$end" -v c="$cpu" -v w="$compositor" -v f="$faults" -v r="$rss" \
+            'BEGIN {printf "%.2f %s %s %s %.2f\n", (e - s) / 1e6, c, f, r, c + w}'
+
     }
 fi
 

@@ -1,7 +1,7 @@
 // TimeToWindow: starts a program and measures it until its window shows on the X server, for the
 // time-to-window scripts (scripts/time-to-window*.sh).
 //
-//     TimeToWindow TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGUMENTS...]
+//     TimeToWindow [--also PID]... TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGUMENTS...]
 //
 // Waits for the X server's events (no polling), so the time is that of the event that shows a
 // viewable top-level window titled TITLE (WM_NAME or _NET_WM_NAME), counted from just before the
@@ -10,8 +10,12 @@
 // SETTLE_MS later its resident memory; then it ends the process by its id and waits until the
 // window is gone. Under Wine the started process is the Windows program itself (wine execs its
 // loader), so these are the program's own figures. The program's own output goes to the
-// standard error. Prints one line, tab-separated:
-//     ms  cpu_ms  page_faults  rss_kib
+// standard error. Besides, it counts the CPU time the X server (the other end of its connection)
+// and each process given with --also (a wineserver) spent from the fork to the window: the work
+// done for the program in other processes, which its own CPU time leaves out. Prints one line,
+// tab-separated:
+//     ms  cpu_ms  page_faults  rss_kib  session_cpu_ms
+// session_cpu_ms being the program's CPU time and theirs.
 // Exit code 0; 1 when no such window showed (the program ended, or TIMEOUT_MS passed) or one was
 // there before the start; 2 for bad arguments or no X server.
 #include <X11/Xatom.h>
@@ -19,6 +23,7 @@
 #include <X11/Xutil.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +38,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,59 @@ struct TUsage {
     double CpuMs = 0;
     long PageFaults = 0;
 };
+
+double CpuMsOf(clockid_t Clock)
+{
+    timespec Cpu{};
+    if (clock_gettime(Clock, &Cpu) != 0) {
+        return 0;
+    }
+    return static_cast<double>(Cpu.tv_sec) * 1e3 + static_cast<double>(Cpu.tv_nsec) / 1e6;
+}
+
+// The processes whose CPU time is counted beside the program's, each from the start.
+class TSession {
+public:
+    void Add(pid_t Pid)
+    {
+        clockid_t Clock = 0;
+        if (Pid > 0 && clock_getcpuclockid(Pid, &Clock) == 0) {
+            FClocks.push_back(Clock);
+        }
+    }
+
+    void Start()
+    {
+        FStart.clear();
+        for (const clockid_t Clock : FClocks) {
+            FStart.push_back(CpuMsOf(Clock));
+        }
+    }
+
+    [[nodiscard]] double SpentMs() const
+    {
+        double Spent = 0;
+        for (std::size_t I = 0; I < FClocks.size(); ++I) {
+            Spent += CpuMsOf(FClocks[I]) - FStart[I];
+        }
+        return Spent;
+    }
+
+private:
+    std::vector<clockid_t> FClocks;
+    std::vector<double> FStart;
+};
+
+// The X server at the other end of this tool's connection, as the socket's credentials name it.
+pid_t XServer(Display* Dpy)
+{
+    ucred Peer{};
+    socklen_t Size = sizeof Peer;
+    if (getsockopt(ConnectionNumber(Dpy), SOL_SOCKET, SO_PEERCRED, &Peer, &Size) != 0) {
+        return 0;
+    }
+    return Peer.pid;
+}
 
 bool TitleIs(Display* Dpy, Window W, const std::string& Title, Atom NetWmName, Atom Utf8)
 {
@@ -84,10 +143,7 @@ double MsSince(TClock::time_point Start)
 TUsage UsageOf(pid_t Pid, clockid_t CpuClock)
 {
     TUsage Usage;
-    timespec Cpu{};
-    if (clock_gettime(CpuClock, &Cpu) == 0) {
-        Usage.CpuMs = static_cast<double>(Cpu.tv_sec) * 1e3 + static_cast<double>(Cpu.tv_nsec) / 1e6;
-    }
+    Usage.CpuMs = CpuMsOf(CpuClock);
     // /proc/PID/stat: after the name in brackets, field 3 is the state; minflt is field 10, majflt 12.
     std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
     const std::string Line((std::istreambuf_iterator<char>(Stat)), std::istreambuf_iterator<char>());
@@ -192,19 +248,26 @@ void AwaitGone(Display* Dpy, Window Shown, double TimeoutMs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: TimeToWindow TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGUMENTS...]\n");
+    TSession Session;
+    int First = 1;
+    for (; First + 1 < argc && std::string(argv[First]) == "--also"; First += 2) {
+        Session.Add(static_cast<pid_t>(std::strtol(argv[First + 1], nullptr, 10)));
+    }
+    if (argc - First < 4) {
+        std::fprintf(stderr, "usage: TimeToWindow [--also PID]... TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    const std::string Title = argv[1];
-    const double TimeoutMs = std::strtod(argv[2], nullptr);
-    const long SettleMs = std::strtol(argv[3], nullptr, 10);
+    const std::string Title = argv[First];
+    const double TimeoutMs = std::strtod(argv[First + 1], nullptr);
+    const long SettleMs = std::strtol(argv[First + 2], nullptr, 10);
+    char** const Command = argv + First + 3;
     Display* Dpy = XOpenDisplay(nullptr);
     if (Dpy == nullptr) {
         std::fprintf(stderr, "TimeToWindow: no X server\n");
         return 2;
     }
     XSetErrorHandler(IgnoreError);
+    Session.Add(XServer(Dpy));
     const Window Root = DefaultRootWindow(Dpy);
     XSelectInput(Dpy, Root, SubstructureNotifyMask);
 
@@ -227,6 +290,7 @@ int main(int argc, char** argv)
     }
     XSync(Dpy, False);
 
+    Session.Start();
     const TClock::time_point Start = TClock::now();
     const pid_t Pid = fork();
     if (Pid < 0) {
@@ -237,7 +301,7 @@ int main(int argc, char** argv)
         close(ConnectionNumber(Dpy));
         // What the program prints goes to the errors, so that this tool's one line stays alone.
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        execvp(argv[4], argv + 4);
+        execvp(Command[0], Command);
         std::perror("TimeToWindow: exec");
         _exit(127);
     }
@@ -253,11 +317,12 @@ int main(int argc, char** argv)
     if (Shown == 0) {
         return 1;
     }
+    const double SessionCpuMs = Usage.CpuMs + Session.SpentMs();
     std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     const long Rss = ResidentKib(Pid);
     End(Pid);
     AwaitGone(Dpy, Shown, 10000);
     XCloseDisplay(Dpy);
-    std::printf("%.2f\t%.2f\t%ld\t%ld\n", Ms, Usage.CpuMs, Usage.PageFaults, Rss);
+    std::printf("%.2f\t%.2f\t%ld\t%ld\t%.2f\n", Ms, Usage.CpuMs, Usage.PageFaults, Rss, SessionCpuMs);
     return 0;
 }
