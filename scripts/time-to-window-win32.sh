@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Time-to-window and resident memory of Quenby.exe against the bare Win32 floor window
-# (bench/window/FloorWin32.cpp: the same controls, Quenby.exe's manifest, nothing else), both
+# (bench/win32/FloorWin32.cpp: the same controls, Quenby.exe's manifest, nothing else), both
 # started under Wine in one prefix, with one wineserver kept running, on one Xvfb, interleaved.
 # Prints each round and then the medians and the ratios Quenby / floor; goals: time <= 1.05, RSS
 # <= 1.10. Wine's own start-up is in both figures. Besides the wall-clock time each round has the
@@ -49,7 +49,7 @@ if [[ -n $against ]]; then
     floor_name=$against
 else
     floor=$measured/FloorWin32.exe
-    i686-w64-mingw32-strip -o "$floor" build/windows/bench/window/FloorWin32.exe
+    i686-w64-mingw32-strip -o "$floor" build/windows/bench/win32/FloorWin32.exe
     floor_title=Floor-Win32
     floor_name=floor
 fi
