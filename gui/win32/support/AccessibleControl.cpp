@@ -2,7 +2,6 @@
 
 #include "gui/win32/support/SystemFunction.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
 
@@ -11,8 +10,6 @@
 namespace quenby {
 
 namespace {
-
-constexpr UINT_PTR SubclassId = 1;
 
 // What a control's object needs of the accessibility and COM libraries, looked up when a client
 // first asks for an object rather than imported: a program that no screen reader reads never
@@ -279,31 +276,57 @@ private:
 
 } // namespace
 
+// The control's own procedure is replaced and called on, instead of being chained through
+// SetWindowSubclass: that looks the chain up in the control's properties for every message, which
+// under Wine is a round trip to the wineserver each, some milliseconds of the program's start.
 TAccessibleControl::TAccessibleControl(HWND Control, std::wstring Name, LONG Role)
-    : FControl(Control), FName(std::move(Name)), FRole(Role)
+    : FControl(Control), FName(std::move(Name)), FRole(Role), FPrevious(TakeOver(Control, this))
+{}
+
+WNDPROC TAccessibleControl::TakeOver(HWND Control, TAccessibleControl* Self) noexcept
 {
-    SetWindowSubclass(FControl, &ControlProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The owner first, so that the first message to the new procedure finds it.
+    SetWindowLongPtrW(Control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TAccessibleControl::ControlProc)));
 }
 
 TAccessibleControl::~TAccessibleControl()
 {
-    if (IsWindow(FControl) != FALSE) {
-        RemoveWindowSubclass(FControl, &ControlProc, SubclassId);
+    if (IsWindow(FControl) != FALSE && Of(FControl) == this) {
+        GiveBack(FControl);
     }
 }
 
-LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam,
-                                                 UINT_PTR /*Id*/, DWORD_PTR Self) noexcept
+TAccessibleControl* TAccessibleControl::Of(HWND Control) noexcept
 {
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Control, GWLP_WNDPROC)) != &TAccessibleControl::ControlProc) {
+        return nullptr;
+    }
+    return reinterpret_cast<TAccessibleControl*>(GetWindowLongPtrW(Control, GWLP_USERDATA));
+}
+
+void TAccessibleControl::GiveBack(HWND Control) noexcept
+{
+    SetWindowLongPtrW(Control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FPrevious));
+    SetWindowLongPtrW(Control, GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
+{
+    TAccessibleControl* const Owner = Of(Control);
+    if (Owner == nullptr) {
+        return DefWindowProcW(Control, Message, WParam, LParam);
+    }
+    const WNDPROC Previous = Owner->FPrevious;
     if (Message == WM_NCDESTROY) {
-        RemoveWindowSubclass(Control, &ControlProc, SubclassId);
+        Owner->GiveBack(Control);
     } else if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == OBJID_CLIENT) {
-        const auto& Owner = *reinterpret_cast<const TAccessibleControl*>(Self);
         // Without the libraries the system's own object answers.
         IAccessible* Object = nullptr;
         if (Accessibility().Complete) {
             JoinApartment();
-            Object = TAccessible::Create(Control, Owner.FName, Owner.FRole);
+            Object = TAccessible::Create(Control, Owner->FName, Owner->FRole);
         }
         if (Object != nullptr) {
             const LRESULT Result = Accessibility().LresultFromObject(IID_IAccessible, WParam, Object);
@@ -314,7 +337,7 @@ LRESULT CALLBACK TAccessibleControl::ControlProc(HWND Control, UINT Message, WPA
             }
         }
     }
-    return DefSubclassProc(Control, Message, WParam, LParam);
+    return CallWindowProcW(Previous, Control, Message, WParam, LParam);
 }
 
 } // namespace quenby

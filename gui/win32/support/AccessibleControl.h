@@ -6,6 +6,7 @@
 //     FAccessible.push_back(std::make_unique<TAccessibleControl>(EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT));
 //
 // The control must outlive nothing: destroying it first, as a window destroys its controls, is fine.
+// The object takes the control's window procedure and its user data (GWLP_USERDATA) while it lives.
 #pragma once
 
 #include <windows.h>
@@ -25,12 +26,18 @@ public:
     TAccessibleControl& operator=(TAccessibleControl&&) = delete;
 
 private:
-    static LRESULT CALLBACK ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
-                                        DWORD_PTR Self) noexcept;
+    // Makes Self the control's owner and ControlProc its procedure; answers the one it had.
+    static WNDPROC TakeOver(HWND Control, TAccessibleControl* Self) noexcept;
+    // The object whose procedure the control has now, if any.
+    static TAccessibleControl* Of(HWND Control) noexcept;
+    // Gives the control its own procedure back.
+    void GiveBack(HWND Control) noexcept;
+    static LRESULT CALLBACK ControlProc(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam) noexcept;
 
     HWND FControl;
     std::wstring FName;
     LONG FRole;
+    WNDPROC FPrevious;
 };
 
 } // namespace quenby

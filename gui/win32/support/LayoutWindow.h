@@ -54,7 +54,7 @@ protected:
             throw Exception(u"The window cannot be made");
         }
         const HWND Window = this->Handle();
-        FLayout.CreateControls(Window);
+        FLayout.CreateControls(Window, FDpi);
         // Made on another monitor than the screen's first one, the window takes that one's density.
         if (const int Dpi = TWindowLayout::WindowDpi(Window); Dpi != FDpi) {
             FDpi = Dpi;
@@ -101,10 +101,24 @@ private:
         RedrawWindow(Window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
 
-    // The title bar's small icon and the switcher's big one, each in its size at the density.
+    // The title bar's small icon and the switcher's big one, each in its size at the density. At
+    // the system's own density those are the class's icons, loaded once for the program: loading
+    // them again cost every start about half a millisecond under Wine.
     void ShowIcons()
     {
         const HWND Window = this->Handle();
+        if (AtSystemSize(SM_CXSMICON) && AtSystemSize(SM_CYSMICON) && AtSystemSize(SM_CXICON) &&
+            AtSystemSize(SM_CYICON)) {
+            const auto ClassSmall = GetClassLongPtrW(Window, GCLP_HICONSM);
+            const auto ClassBig = GetClassLongPtrW(Window, GCLP_HICON);
+            if (ClassSmall != 0 && ClassBig != 0) {
+                SendMessageW(Window, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(ClassSmall));
+                SendMessageW(Window, WM_SETICON, ICON_BIG, static_cast<LPARAM>(ClassBig));
+                FSmallIcon.reset();
+                FBigIcon.reset();
+                return;
+            }
+        }
         TIcon Small = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
         TIcon Big = ProgramIcon(SM_CXICON, SM_CYICON);
         if (!Small || !Big) {
@@ -115,6 +129,11 @@ private:
         // The window no longer shows the ones before.
         FSmallIcon = std::move(Small);
         FBigIcon = std::move(Big);
+    }
+
+    [[nodiscard]] bool AtSystemSize(int Metric) const
+    {
+        return TWindowLayout::SystemMetric(Metric, FDpi) == GetSystemMetrics(Metric);
     }
 
     [[nodiscard]] TIcon ProgramIcon(int Width, int Height) const

@@ -126,6 +126,23 @@ void FitDropDownList(HWND Combo, int Height)
 // How many times its closed height a drop-down list is when it drops down.
 constexpr int DroppedHeights = 8;
 
+bool IsDropDown(const TWindowLayout::TControl& Control)
+{
+    return CompareStringOrdinal(Control.ClassName.c_str(), -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
+}
+
+// The control's rectangle at Dpi in the parent's client area; a drop-down list's is the one it has
+// dropped down.
+RECT PlaceAt(const TWindowLayout::TControl& Control, int Dpi)
+{
+    RECT Place{TWindowLayout::Scaled(Control.Bounds.left, Dpi), TWindowLayout::Scaled(Control.Bounds.top, Dpi),
+               TWindowLayout::Scaled(Control.Bounds.right, Dpi), TWindowLayout::Scaled(Control.Bounds.bottom, Dpi)};
+    if (IsDropDown(Control)) {
+        Place.bottom = Place.top + (Place.bottom - Place.top) * DroppedHeights;
+    }
+    return Place;
+}
+
 // The bits of a template's style that are its own (DS_...), not the window's.
 constexpr DWORD TemplateFlags = 0xFFFFU;
 
@@ -246,13 +263,14 @@ SIZE TWindowLayout::FrameSize(int Dpi) const
     return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
-void TWindowLayout::CreateControls(HWND Parent) const
+void TWindowLayout::CreateControls(HWND Parent, int Dpi) const
 {
     const HINSTANCE Module = GetModuleHandleW(nullptr);
     for (const TControl& Control : Controls) {
+        const RECT Place = PlaceAt(Control, Dpi);
         if (CreateWindowExW(Control.ExStyle, Control.ClassName.c_str(), Control.Text.c_str(), Control.Style | WS_CHILD,
-                            0, 0, 0, 0, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module,
-                            nullptr) == nullptr) {
+                            Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, Parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Control.Id)), Module, nullptr) == nullptr) {
             throw Exception(u"A control of the window cannot be made");
         }
     }
@@ -265,13 +283,21 @@ void TWindowLayout::PlaceControls(HWND Parent, int Dpi, HFONT Font) const
         if (Placed == nullptr) {
             continue;
         }
-        const int Left = Scaled(Control.Bounds.left, Dpi);
-        const int Top = Scaled(Control.Bounds.top, Dpi);
-        const int Height = Scaled(Control.Bounds.bottom, Dpi) - Top;
-        const bool DropDown = CompareStringOrdinal(Control.ClassName.c_str(), -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
+        const RECT Place = PlaceAt(Control, Dpi);
+        const bool DropDown = IsDropDown(Control);
+        // A drop-down list shows its closed field, as high as the layout says.
+        const int Height = DropDown ? Scaled(Control.Bounds.bottom, Dpi) - Place.top : Place.bottom - Place.top;
         SendMessageW(Placed, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-        SetWindowPos(Placed, nullptr, Left, Top, Scaled(Control.Bounds.right, Dpi) - Left,
-                     DropDown ? Height * DroppedHeights : Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A control made at its place, as CreateControls makes them, is not moved again: a move is a
+        // round of messages to the control and, under Wine, a request to the wineserver each.
+        RECT Now{};
+        GetWindowRect(Placed, &Now);
+        MapWindowPoints(nullptr, Parent, reinterpret_cast<POINT*>(&Now), 2);
+        if (Now.left != Place.left || Now.top != Place.top || Now.right != Place.right ||
+            Now.bottom - Now.top != Height) {
+            SetWindowPos(Placed, nullptr, Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         if (DropDown) {
             FitDropDownList(Placed, Height);
         }

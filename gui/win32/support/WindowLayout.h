@@ -5,7 +5,7 @@
 //
 //     const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
 //     ... create the window of Layout.ClassName, Layout.Style, size Layout.FrameSize(Dpi)
-//     Layout.CreateControls(Window);
+//     Layout.CreateControls(Window, Dpi);
 //     Layout.PlaceControls(Window, Dpi, Font.get());    // again whenever the density changes
 #pragma once
 
@@ -47,8 +47,9 @@ public:
     [[nodiscard]] SIZE FrameSize(int Dpi) const;
     // The layout's font at Dpi; Weight, when given, in place of the layout's own.
     [[nodiscard]] TFont MakeFont(int Dpi, int Weight = 0) const;
-    // Creates the controls in order as children of Parent; they have no place until PlaceControls.
-    void CreateControls(HWND Parent) const;
+    // Creates the controls in order as children of Parent, at their places at Dpi; they show the
+    // layout's font once PlaceControls has given it to them.
+    void CreateControls(HWND Parent, int Dpi) const;
     // Moves and sizes each control of Parent made from the layout to its place at Dpi, showing Font.
     void PlaceControls(HWND Parent, int Dpi, HFONT Font) const;
 
