@@ -307,7 +307,6 @@ void TGUITestRunnerPresenter::Finish()
     FRunning = false;
     ShowBar();
     const TControl Focus = FView.Focused();
-    // Run Failed first, so that the focus can go back to it when it had it before the run.
     const bool RunFailed = AnyFailed();
     FView.EnableButton(TControl::RunFailed, RunFailed);
     FView.EnableButton(TControl::Run, true);
