@@ -48,23 +48,24 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCUL
     for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
         SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
     }
-    // The names the Qt window gives its controls; without them a client would name every box
-    // after the only label, "=".
+    // A box is named as the Qt window names it; without a name a client would name every box
+    // after the only label, "=". A button is named by its caption.
     const struct {
         HWND Box;
         const wchar_t* Name;
         LONG Role;
-    } Spoken[] = {
+    } Named[] = {
         {EditFirstOp, L"First operand", ROLE_SYSTEM_TEXT},
         {EditSecondOp, L"Second operand", ROLE_SYSTEM_TEXT},
         {ComboOperators, L"Operator", ROLE_SYSTEM_COMBOBOX},
-        {Button1, L"Do Calc", ROLE_SYSTEM_PUSHBUTTON},
         {EditResult, L"Result", ROLE_SYSTEM_TEXT},
         {EditError, L"Error", ROLE_SYSTEM_TEXT},
-        {Button2, L"Open Another MVP Triad", ROLE_SYSTEM_PUSHBUTTON},
     };
-    for (const auto& [Box, Name, Role] : Spoken) {
+    for (const auto& [Box, Name, Role] : Named) {
         FAccessible.push_back(std::make_unique<TAccessibleControl>(Box, Name, Role));
+    }
+    for (const HWND Button : {Button1, Button2}) {
+        FAccessible.push_back(std::make_unique<TAccessibleControl>(Button, std::wstring(), ROLE_SYSTEM_PUSHBUTTON));
     }
     FormCreate();
 }

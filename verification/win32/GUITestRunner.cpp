@@ -95,18 +95,22 @@ TGUITestRunner::TGUITestRunner(std::u16string Program)
     }
     SendMessageW(FReport, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(FReport, &ReportProc, ReportSubclass, 0);
+    // A control without a caption is named here; a button is named by its caption.
     const struct {
         HWND Control;
         const wchar_t* Name;
         LONG Role;
-    } Spoken[] = {
-        {FTests, L"Tests", ROLE_SYSTEM_OUTLINE},       {FRun, L"Run", ROLE_SYSTEM_PUSHBUTTON},
-        {FRunAll, L"Run All", ROLE_SYSTEM_PUSHBUTTON}, {FRunFailed, L"Run Failed", ROLE_SYSTEM_PUSHBUTTON},
-        {FStop, L"Stop", ROLE_SYSTEM_PUSHBUTTON},      {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
-        {FCounts, L"Counts", ROLE_SYSTEM_STATICTEXT},  {FReport, L"Failures", ROLE_SYSTEM_TEXT},
+    } Named[] = {
+        {FTests, L"Tests", ROLE_SYSTEM_OUTLINE},
+        {FProgress, L"Progress", ROLE_SYSTEM_PROGRESSBAR},
+        {FCounts, L"Counts", ROLE_SYSTEM_STATICTEXT},
+        {FReport, L"Failures", ROLE_SYSTEM_TEXT},
     };
-    for (const auto& [Control, Name, Role] : Spoken) {
+    for (const auto& [Control, Name, Role] : Named) {
         FAccessible.push_back(std::make_unique<TAccessibleControl>(Control, Name, Role));
+    }
+    for (const HWND Button : {FRun, FRunAll, FRunFailed, FStop}) {
+        FAccessible.push_back(std::make_unique<TAccessibleControl>(Button, std::wstring(), ROLE_SYSTEM_PUSHBUTTON));
     }
     FPresenter.Listed(ListTests(FStartChild));
 }

@@ -139,7 +139,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override
     {
-        if (!IsSelf(Child) || Name == nullptr) {
+        if (!IsSelf(Child) || Name == nullptr || FName.empty()) {
             return FStandard->get_accName(Child, Name);
         }
         *Name = Accessibility().SysAllocString(FName.c_str());

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   Focusable, Invisible | Unavailable}),
     [](const auto& Info) { return std::string(Info.param.Control); });
 
+// A button says its caption, whatever the layout or the program makes of it.
+TEST_F(SpokenCalculator, SaysAButtonsCaptionAsItsName)
+{
+    for (const int Id : {IDC_BUTTON1, IDC_BUTTON2}) {
+        SetWindowTextW(Item(Id), L"Renamed");
+        EXPECT_EQ(test::Speak(Item(Id)).Name, L"Renamed") << "button " << Id;
+    }
+}
+
 TEST_F(SpokenCalculator, TellsWhichControlHasTheFocus)
 {
     for (const int Focused : {IDC_EDITSECONDOP, IDC_COMBOOPERATORS, IDC_BUTTON1}) {

@@ -283,6 +283,14 @@ INSTANTIATE_TEST_SUITE_P(Runner, SpokenRunnerControl,
                                            TSpokenCase{"Report", IDC_REPORT, L"Failures", ROLE_SYSTEM_TEXT}),
                          [](const auto& Info) { return std::string(Info.param.Control); });
 
+TEST_F(RunnerKeyboard, SaysAButtonsCaptionAsItsName)
+{
+    for (const int Id : {IDC_RUN, IDC_RUNALL, IDC_RUNFAILED, IDC_STOP}) {
+        SetWindowTextW(Item(Id), L"Renamed");
+        EXPECT_EQ(test::Speak(Item(Id)).Name, L"Renamed") << "button " << Id;
+    }
+}
+
 TEST_F(RunnerKeyboard, ReadsTheCountsAndTheReportAfterARunAndTheDisabledButtonsDuringIt)
 {
     test::Click(Item(IDC_RUNALL));
