@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-Quenby}
 case $program in
-Quenby) path=build/default/gui/qt/Quenby ;;
-QuenbyTests | QuenbyTestsConsole) path=build/default/verification/$program ;;
+Quenby | QuenbyTests | QuenbyTestsConsole) ;;
 web) path=build/web/site ;;
 *)
     echo "usage: scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole | web]" >&2
@@ -51,6 +50,12 @@ fi
 if [[ ! -f build/default/build.ninja ]]; then
     echo "run.sh: configuring build/default"
     step cmake --preset default
+fi
+# Quenby is in the folder of the view the build was configured with.
+if [[ $program == Quenby ]]; then
+    path=build/default/gui/$(sed -n 's/^QUENBY_VIEW:[A-Z]*=//p' build/default/CMakeCache.txt)/Quenby
+else
+    path=build/default/verification/$program
 fi
 echo "run.sh: building $program"
 step cmake --build --preset default --target "$program"

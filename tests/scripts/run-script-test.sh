@@ -3,6 +3,8 @@
 # configure again, says in a few lines what it builds and which program it starts, and names the
 # way to the verification program; the program it starts is the one asked for.
 set -uo pipefail
+# The program the build makes, as CMake names it.
+quenby=$1
 cd "$(dirname "$0")/../.."
 failures=0
 fail() {
@@ -36,7 +38,7 @@ echo "$output"
 ((status == 124)) || fail "Quenby did not keep running (exit status $status)"
 expect_lines "$output" "run.sh: building Quenby
 run.sh: the verification program: scripts/run.sh QuenbyTests (runner window) or QuenbyTestsConsole (text)
-run.sh: starting build/default/gui/qt/Quenby"
+run.sh: starting ${quenby#"$PWD/"}"
 
 if ((failures > 0)); then
     exit 1
