@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a program of Quenby and starts it: the calculator, or the
-# verification program with its runner window or its text report; or builds the web page and
-# serves it on 127.0.0.1, on a free port, until stopped (Ctrl+C), opening a browser if there is one.
+# verification program with its runner window or its text report; or builds the site folder (the
+# calculator's page and the tests' page) and serves it on 127.0.0.1, on a free port, until stopped
+# (Ctrl+C), opening a browser if there is one.
 #   scripts/run.sh [Quenby | QuenbyTests | QuenbyTestsConsole | web]      (default: Quenby)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,12 +37,12 @@ if [[ $program == web ]]; then
         echo "run.sh: configuring build/web"
         step cmake --preset web
     fi
-    echo "run.sh: building the page"
-    step cmake --build --preset web --target Quenby
+    echo "run.sh: building the site"
+    step cmake --build --preset web --target Quenby QuenbyTests
     # A port the system has free now; the server takes it at once.
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     url="http://127.0.0.1:$port/"
-    echo "run.sh: serving $path at $url until stopped (Ctrl+C)"
+    echo "run.sh: serving $path until stopped (Ctrl+C): the calculator at $url, its tests at ${url}QuenbyTests.html"
     if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && command -v xdg-open >/dev/null; then
         (sleep 1 && xdg-open "$url" >/dev/null 2>&1) &
     fi

@@ -74,12 +74,13 @@ void TfrmCalculatorView::SetPresenter(const Ref<ICalculatorPresenter>& APresente
 void TfrmCalculatorView::Show()
 {
     FModalResult = 0;
-    FWindow.ShowModal(EditFirstOp);
+    FWindow.Show(EditFirstOp);
 }
 
 int32_t TfrmCalculatorView::ShowModal()
 {
-    Show();
+    FModalResult = 0;
+    FWindow.ShowModal(EditFirstOp);
     TApplication::ProcessCommandsUntil([this] { return Closed(); });
     return FModalResult;
 }

@@ -28,8 +28,10 @@ public:
     // closes; answers the modal result, mrCancel when closed by its title bar.
     int32_t ShowModal() override;
 
-    // Shows the window modally over the newest one, the focus in the first operand; it hides
-    // itself when closed. Closed: it has been, since it was last shown.
+    // Shows the window as the program's main window, the focus in the first operand: not modal,
+    // so the rest of the page (its link to the tests' page) stays usable, as the desktop's main
+    // window leaves the desktop. It hides itself when closed. Closed: it has been, since it was
+    // last shown.
     void Show();
     [[nodiscard]] bool Closed() const noexcept { return FModalResult != 0; }
 

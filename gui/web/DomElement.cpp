@@ -38,7 +38,7 @@ EM_JS(int, PageSelectedIndex, (int Handle), { return QuenbyPage.get(Handle).sele
 EM_JS(void, PageSetSelectedIndex, (int Handle, int Index), { QuenbyPage.get(Handle).selectedIndex = Index; });
 EM_JS(void, PageListen, (int Handle, const char* Event, int Command),
       { QuenbyPage.listen(Handle, UTF8ToString(Event), Command); });
-EM_JS(void, PageShowModal, (int Handle, int Focus), { QuenbyPage.showModal(Handle, Focus); });
+EM_JS(void, PageShow, (int Handle, int Focus, int Modal), { QuenbyPage.show(Handle, Focus, Modal != 0); });
 EM_JS(void, PageHide, (int Handle), { QuenbyPage.hide(Handle); });
 
 namespace quenby {
@@ -102,7 +102,9 @@ void TDomElement::SetSelectedIndex(int Index) const { PageSetSelectedIndex(FHand
 
 void TDomElement::Listen(const char* Event, int Command) const { PageListen(FHandle, Event, Command); }
 
-void TDomElement::ShowModal(const TDomElement& Focus) const { PageShowModal(FHandle, Focus.FHandle); }
+void TDomElement::Show(const TDomElement& Focus) const { PageShow(FHandle, Focus.FHandle, 0); }
+
+void TDomElement::ShowModal(const TDomElement& Focus) const { PageShow(FHandle, Focus.FHandle, 1); }
 
 void TDomElement::Hide() const { PageHide(FHandle); }
 

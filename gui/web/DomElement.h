@@ -40,7 +40,9 @@ public:
     // The page queues Command whenever the element raises Event.
     void Listen(const char* Event, int Command) const;
 
-    // This window shown modally over the newest one, with the focus on Focus; and hidden again.
+    // This window shown over the newest one, with the focus on Focus: as one window of the page,
+    // or modally, when neither the page nor the windows below take input; and hidden again.
+    void Show(const TDomElement& Focus) const;
     void ShowModal(const TDomElement& Focus) const;
     void Hide() const;
 

@@ -64,15 +64,20 @@ var QuenbyPage = {
         QuenbyPage.get(handle).addEventListener(event, function() { QuenbyPage.queue(command); });
     },
 
-    // A modal window over the newest one shown, down and right of it by the height of its title
-    // bar (kept in the page) so that the stack shows; the one below takes no input and leaves the
-    // accessibility tree until this one closes, and the focus goes back to where it was. The box
-    // that gets the focus has its text selected, so that typing replaces it.
-    showModal: function(handle, focus) {
+    // A window over the newest one shown, down and right of it by the height of its title bar
+    // (kept in the page) so that the stack shows; the one below takes no input and leaves the
+    // accessibility tree until this one closes, and the focus goes back to where it was. A modal
+    // one leaves the rest of the page inert too. The box that gets the focus has its text
+    // selected, so that typing replaces it.
+    show: function(handle, focus, modal) {
         var window = QuenbyPage.get(handle);
         var below = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1] : null;
         QuenbyPage.shown.push({window: window, focused: document.activeElement});
-        window.showModal();
+        if (modal) {
+            window.showModal();
+        } else {
+            window.show();
+        }
         if (below) {
             var place = below.window.getBoundingClientRect();
             var step = below.window.querySelector('.TitleBar').offsetHeight;

@@ -4,9 +4,10 @@
 // not restated. With QUENBY_SCREENSHOT set, the page after Run All is written there as a PNG.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
+import {dirname} from 'node:path';
 
-import {launch} from '../../support/web/Browser.mjs';
-import {registeredSuites, reportedTests, RunnerPage} from './RunnerPage.mjs';
+import {launch, openPage, serve} from '../../support/web/Browser.mjs';
+import {clickAt, registeredSuites, reportedTests, RunnerPage} from './RunnerPage.mjs';
 
 const {QUENBY_TESTS: quenbyTests, BROKEN_QUENBY_TESTS: brokenTests, FAULTY_TEST_PROGRAM: faultyTests} = process.env;
 const suites = registeredSuites(quenbyTests);
@@ -192,4 +193,19 @@ test('the keyboard walks the controls as on the desktop and the accessibility tr
         assert.equal(await page.focused(), 'RunAll');
         assert.equal((await page.bar()).look, 'passing');
     });
+});
+
+test("the site's two pages link each other, the calculator's while its window is open", async () => {
+    const site = await serve(dirname(quenbyTests));
+    const page = await openPage(browser, site.url);
+    try {
+        await page.until('document.querySelector("dialog[open]") !== null', "the calculator's window");
+        await clickAt(page, 'document.querySelector(\'a[href="QuenbyTests.html"]\')');
+        await page.until('document.getElementById("RunAll")?.disabled === false', 'the tests listed', 60000);
+        await clickAt(page, 'document.querySelector(\'a[href="index.html"]\')');
+        await page.until('document.querySelector("dialog[open]") !== null', "the calculator's window again");
+    } finally {
+        await page.close();
+        await site.close();
+    }
 });
