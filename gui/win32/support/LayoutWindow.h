@@ -5,7 +5,7 @@
 // it is laid out again from the same resource, so it shows what it would have shown had it
 // started there. TDerived places its controls and gives them their fonts in LayOut(Dpi), usually
 // through Layout().PlaceControls, and ends its HandleMessage with DefaultProc, which serves the
-// density messages.
+// density messages and answers the icons the window shows.
 //
 //     class TProbeWindow final : public TLayoutWindow<TProbeWindow> {
 //     public:
@@ -83,6 +83,13 @@ protected:
         case WM_DPICHANGED:
             ChangeDensity(HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam));
             return 0;
+        case WM_GETICON:
+            if (const LRESULT Own = TBaseWindow<TDerived>::DefaultProc(Message, WParam, LParam); Own != 0) {
+                return Own;
+            }
+            // Without icons of its own, as at the system's density, the window shows its class's.
+            return static_cast<LRESULT>(
+                GetClassLongPtrW(this->Handle(), WParam == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
         default:
             break;
         }
@@ -102,22 +109,24 @@ private:
     }
 
     // The title bar's small icon and the switcher's big one, each in its size at the density. At
-    // the system's own density those are the class's icons, loaded once for the program: loading
-    // them again cost every start about half a millisecond under Wine.
+    // the system's own density those are the class's icons, loaded once for the program, which a
+    // window without icons of its own shows: loading them again cost every start about half a
+    // millisecond under Wine, and giving them to the window once more each cost Wine's X11 driver
+    // a conversion of both icons for the X server.
     void ShowIcons()
     {
         const HWND Window = this->Handle();
         if (AtSystemSize(SM_CXSMICON) && AtSystemSize(SM_CYSMICON) && AtSystemSize(SM_CXICON) &&
-            AtSystemSize(SM_CYICON)) {
-            const auto ClassSmall = GetClassLongPtrW(Window, GCLP_HICONSM);
-            const auto ClassBig = GetClassLongPtrW(Window, GCLP_HICON);
-            if (ClassSmall != 0 && ClassBig != 0) {
-                SendMessageW(Window, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(ClassSmall));
-                SendMessageW(Window, WM_SETICON, ICON_BIG, static_cast<LPARAM>(ClassBig));
+            AtSystemSize(SM_CYICON) && GetClassLongPtrW(Window, GCLP_HICONSM) != 0 &&
+            GetClassLongPtrW(Window, GCLP_HICON) != 0) {
+            if (FSmallIcon || FBigIcon) {
+                // Back from another density: the window gives up the icons of that one.
+                SendMessageW(Window, WM_SETICON, ICON_SMALL, 0);
+                SendMessageW(Window, WM_SETICON, ICON_BIG, 0);
                 FSmallIcon.reset();
                 FBigIcon.reset();
-                return;
             }
+            return;
         }
         TIcon Small = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
         TIcon Big = ProgramIcon(SM_CXICON, SM_CYICON);
