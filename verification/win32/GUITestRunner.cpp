@@ -1,6 +1,7 @@
 #include "GUITestRunner.h"
 
 #include "gui/win32/support/DefaultButtonLook.h"
+#include "gui/win32/support/Density.h"
 #include "gui/win32/support/MessageLoop.h"
 #include "gui/win32/support/SystemFunction.h"
 #include "gui/win32/support/Win32Text.h"
@@ -143,7 +144,7 @@ void TGUITestRunner::LayOut(int Dpi)
     // the tree's bottom.
     FMinimumFrame = Layout().FrameSize(Dpi);
     using enum TAnchors::TShare;
-    FAnchors.Keep(Handle(), TWindowLayout::Scaled(Layout().ClientSize, Dpi),
+    FAnchors.Keep(Handle(), TDensity::Scaled(Layout().ClientSize(), Dpi),
                   {{IDC_TESTS, None, None, All, Half},
                    {IDC_RUN, None, Half, None, Half},
                    {IDC_RUNALL, None, Half, None, Half},

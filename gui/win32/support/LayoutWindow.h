@@ -27,7 +27,9 @@
 #pragma once
 
 #include "gui/win32/support/BaseWindow.h"
+#include "gui/win32/support/Density.h"
 #include "gui/win32/support/Handles.h"
+#include "gui/win32/support/Win32Text.h"
 #include "gui/win32/support/WindowLayout.h"
 #include "runtime/Exception.h"
 
@@ -47,16 +49,16 @@ protected:
     // Owner, when given, owns the window in the system's sense. Answers the window.
     HWND CreateFromLayout(HWND Owner)
     {
-        FDpi = TWindowLayout::ScreenDpi();
-        this->Create(FLayout.ClassName.c_str(), FLayout.ExStyle, FLayout.Style, FLayout.Caption.c_str(), CW_USEDEFAULT,
-                     CW_USEDEFAULT, FLayout.FrameSize(FDpi), Owner);
+        FDpi = TDensity::ScreenDpi();
+        this->Create(WideText(FLayout.ClassName).c_str(), FLayout.ExStyle, FLayout.Style,
+                     WideText(FLayout.Caption).c_str(), CW_USEDEFAULT, CW_USEDEFAULT, FLayout.FrameSize(FDpi), Owner);
         if (this->Handle() == nullptr) {
             throw Exception(u"The window cannot be made");
         }
         const HWND Window = this->Handle();
         FLayout.CreateControls(Window, FDpi);
         // Made on another monitor than the screen's first one, the window takes that one's density.
-        if (const int Dpi = TWindowLayout::WindowDpi(Window); Dpi != FDpi) {
+        if (const int Dpi = TDensity::WindowDpi(Window); Dpi != FDpi) {
             FDpi = Dpi;
             const SIZE Frame = FLayout.FrameSize(FDpi);
             SetWindowPos(Window, nullptr, 0, 0, Frame.cx, Frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -142,14 +144,14 @@ private:
 
     [[nodiscard]] bool AtSystemSize(int Metric) const
     {
-        return TWindowLayout::SystemMetric(Metric, FDpi) == GetSystemMetrics(Metric);
+        return TDensity::SystemMetric(Metric, FDpi) == GetSystemMetrics(Metric);
     }
 
     [[nodiscard]] TIcon ProgramIcon(int Width, int Height) const
     {
         return TIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
-                                                   TWindowLayout::SystemMetric(Width, FDpi),
-                                                   TWindowLayout::SystemMetric(Height, FDpi), 0)));
+                                                   TDensity::SystemMetric(Width, FDpi),
+                                                   TDensity::SystemMetric(Height, FDpi), 0)));
     }
 
     TWindowLayout FLayout;

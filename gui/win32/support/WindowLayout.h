@@ -1,6 +1,6 @@
-// TWindowLayout: a window's layout stored as a DIALOGEX resource of the program and read back as
-// data. Its numbers are pixels at 96 dpi, not dialog units, so the designed sizes hold exactly and
-// scale with the screen's density; the window builds its controls from it itself, in the
+// TWindowLayout: a window's layout stored as a DIALOGEX resource of the program (TDialogTemplate)
+// and laid out by the window itself. Its numbers are pixels at 96 dpi, not dialog units, so the
+// designed sizes hold exactly and scale with the density (TDensity); the controls are made in the
 // resource's order, which is also their tab order. TLayoutWindow makes a window from one.
 //
 //     const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
@@ -9,40 +9,23 @@
 //     Layout.PlaceControls(Window, Dpi, Font.get());    // again whenever the density changes
 #pragma once
 
+#include "gui/DialogTemplate.h"
 #include "gui/win32/support/Handles.h"
 
 #include <windows.h>
 
-#include <string>
-#include <vector>
+#include <utility>
 
 namespace quenby {
 
-class TWindowLayout {
+class TWindowLayout : public TDialogTemplate {
 public:
-    struct TControl {
-        std::wstring ClassName; // "Edit", "Button", ... as the system names its classes
-        std::wstring Text;
-        int Id = 0;
-        DWORD Style = 0;
-        DWORD ExStyle = 0;
-        RECT Bounds{}; // in the parent's client area
-    };
-
     // Reads the layout resource Name of the program; a missing or malformed one fails with an
     // Exception.
     [[nodiscard]] static TWindowLayout Load(const wchar_t* Name);
 
-    // Pixels per inch of the screen, as the program sees it (it declares itself aware of it).
-    [[nodiscard]] static int ScreenDpi();
-    // Pixels per inch of the monitor Window is on; the screen's on systems with one density for
-    // every monitor (before Windows 10 1607).
-    [[nodiscard]] static int WindowDpi(HWND Window);
-    // GetSystemMetrics(Index) at Dpi (an icon's size, say); at the screen's on older systems.
-    [[nodiscard]] static int SystemMetric(int Index, int Dpi);
-    [[nodiscard]] static int Scaled(int Pixels, int Dpi) { return MulDiv(Pixels, Dpi, 96); }
-    [[nodiscard]] static SIZE Scaled(SIZE Size, int Dpi) { return {Scaled(Size.cx, Dpi), Scaled(Size.cy, Dpi)}; }
-
+    // The client area's size at 96 dpi.
+    [[nodiscard]] SIZE ClientSize() const { return {ClientWidth, ClientHeight}; }
     // The size of the window whose client area is the layout's at Dpi.
     [[nodiscard]] SIZE FrameSize(int Dpi) const;
     // The layout's font at Dpi; Weight, when given, in place of the layout's own.
@@ -53,17 +36,8 @@ public:
     // Moves and sizes each control of Parent made from the layout to its place at Dpi, showing Font.
     void PlaceControls(HWND Parent, int Dpi, HFONT Font) const;
 
-    std::wstring ClassName;
-    std::wstring Caption;
-    DWORD Style = 0; // window styles only; the template's own flags are left out
-    DWORD ExStyle = 0;
-    SIZE ClientSize{};
-    std::wstring FontName;
-    int FontPoints = 0;
-    int FontWeight = FW_NORMAL;
-    bool FontItalic = false;
-    BYTE FontCharSet = DEFAULT_CHARSET;
-    std::vector<TControl> Controls;
+private:
+    explicit TWindowLayout(TDialogTemplate Template) : TDialogTemplate(std::move(Template)) {}
 };
 
 } // namespace quenby

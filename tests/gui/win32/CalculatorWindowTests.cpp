@@ -10,6 +10,7 @@
 #include "gui/win32/CalculatorViewU.h"
 #include "gui/win32/EditIntf.h"
 #include "gui/win32/SelectableListIntf.h"
+#include "gui/win32/support/Density.h"
 #include "gui/win32/support/MessageLoop.h"
 #include "gui/win32/support/WindowLayout.h"
 #include "runtime/FailureKinds.h"
@@ -28,14 +29,14 @@ using test::Control;
 // QUENBY_EXPECT_DPI so that a run meant for another density cannot pass at 96.
 int Dpi()
 {
-    const int Screen = TWindowLayout::ScreenDpi();
+    const int Screen = TDensity::ScreenDpi();
     if (const char* Expected = std::getenv("QUENBY_EXPECT_DPI")) {
         EXPECT_EQ(Screen, std::atoi(Expected)) << "the screen is not at the density this run is for";
     }
     return Screen;
 }
 
-int Scaled(int Pixels) { return TWindowLayout::Scaled(Pixels, Dpi()); }
+int Scaled(int Pixels) { return TDensity::Scaled(Pixels, Dpi()); }
 
 class CalculatorWindow : public ::testing::Test {
 protected:

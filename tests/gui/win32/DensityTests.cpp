@@ -7,6 +7,7 @@
 #include "tests/support/win32/Controls.h"
 
 #include "gui/win32/CalculatorViewU.h"
+#include "gui/win32/support/Density.h"
 #include "gui/win32/support/WindowLayout.h"
 
 #include <cstdint>
@@ -18,20 +19,20 @@ namespace {
 
 using test::TAppearance;
 
-struct TDensity {
+struct TDensityCase {
     int Dpi;
     LONG SmallIcon; // the title bar's, square
     LONG BigIcon;   // the switcher's
 };
 
-void PrintTo(const TDensity& Density, std::ostream* Out) { *Out << Density.Dpi << " dpi"; }
+void PrintTo(const TDensityCase& Density, std::ostream* Out) { *Out << Density.Dpi << " dpi"; }
 
 // 100 %, 125 % and 150 %.
-constexpr TDensity Densities[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}};
+constexpr TDensityCase Densities[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}};
 
 int ScreenDpi()
 {
-    const int Screen = TWindowLayout::ScreenDpi();
+    const int Screen = TDensity::ScreenDpi();
     if (const char* Expected = std::getenv("QUENBY_EXPECT_DPI")) {
         EXPECT_EQ(Screen, std::atoi(Expected)) << "the screen is not at the density this run is for";
     }
@@ -39,7 +40,7 @@ int ScreenDpi()
 }
 
 // What the calculator window's layout resource describes at Density.
-TAppearance Designed(const TDensity& Density)
+TAppearance Designed(const TDensityCase& Density)
 {
     const TWindowLayout Layout = TWindowLayout::Load(L"TFRMCALCULATORVIEW");
     const auto Scaled = [&](LONG Pixels) { return MulDiv(Pixels, Density.Dpi, 96); };
@@ -48,7 +49,7 @@ TAppearance Designed(const TDensity& Density)
     for (const TWindowLayout::TControl& Item : Layout.Controls) {
         Look.Controls.push_back(
             {Item.Id,
-             {Scaled(Item.Bounds.left), Scaled(Item.Bounds.top), Scaled(Item.Bounds.right), Scaled(Item.Bounds.bottom)},
+             {Scaled(Item.Bounds.Left), Scaled(Item.Bounds.Top), Scaled(Item.Bounds.Right), Scaled(Item.Bounds.Bottom)},
              L"Tahoma",
              -MulDiv(8, Density.Dpi, 72),
              Item.Id == IDC_EDITERROR ? FW_BOLD : FW_NORMAL});
@@ -74,7 +75,7 @@ TEST(ProgramDensity, IsAwareOfEachMonitorsDensity)
 TEST(CalculatorWindowDensity, StartsAsDesignedAtTheScreensDensity)
 {
     const int Screen = ScreenDpi();
-    for (const TDensity& Density : Densities) {
+    for (const TDensityCase& Density : Densities) {
         if (Density.Dpi == Screen) {
             const TfrmCalculatorView Window;
             EXPECT_EQ(TAppearance::Of(Window.Handle()), Designed(Density));
@@ -84,7 +85,7 @@ TEST(CalculatorWindowDensity, StartsAsDesignedAtTheScreensDensity)
     FAIL() << "no design checked at " << Screen << " dpi";
 }
 
-class CalculatorWindowDensityChange : public ::testing::TestWithParam<TDensity> {
+class CalculatorWindowDensityChange : public ::testing::TestWithParam<TDensityCase> {
 protected:
     void ChangeTo(int Dpi, const RECT& Offered)
     {
