@@ -5,6 +5,7 @@
 #include "gui/qt/EnterPressesButton.h"
 #include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
+#include "gui/qt/WholeTextTip.h"
 #include "ui_CalculatorViewU.h"
 
 #include <QAccessible>
@@ -68,6 +69,7 @@ TfrmCalculatorView::TfrmCalculatorView(QWidget* AOwner)
     (void)Announced;
     FUi->setupUi(this);
     new TEnterPressesButton(this);
+    new TWholeTextTip(this, {FUi->EditResult, FUi->EditError});
     FUi->EditFirstOp->setFocus();
     connect(FUi->Button1, &QPushButton::clicked, this, &TfrmCalculatorView::Button1Click);
     connect(FUi->Button2, &QPushButton::clicked, this, &TfrmCalculatorView::Button2Click);

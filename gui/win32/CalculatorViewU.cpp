@@ -8,6 +8,7 @@
 #include "gui/win32/support/MessageLoop.h"
 #include "gui/win32/support/Win32Text.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 #include <windowsx.h>
 
@@ -67,6 +68,7 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCUL
     for (const HWND Button : {Button1, Button2}) {
         FAccessible.push_back(std::make_unique<TAccessibleControl>(Button, std::wstring(), ROLE_SYSTEM_PUSHBUTTON));
     }
+    FWholeText = std::make_unique<TWholeTextTip>(Window, std::initializer_list<HWND>{EditResult, EditError});
     FormCreate();
 }
 
@@ -149,6 +151,7 @@ LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lP
         HANDLE_MSG(Handle(), WM_CTLCOLOREDIT, OnCtlColor);
         HANDLE_MSG(Handle(), WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
+        HANDLE_MSG(Handle(), WM_NOTIFY, OnNotify);
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
     case DM_GETDEFID:
         return DefaultButtonId(Handle());
@@ -197,6 +200,14 @@ HBRUSH TfrmCalculatorView::OnCtlColor(HWND Window, HDC Context, HWND Control, in
 void TfrmCalculatorView::OnActivate(HWND Window, UINT State, HWND /*Other*/, BOOL /*Minimized*/)
 {
     FFocus.Activated(Window, State);
+}
+
+LRESULT TfrmCalculatorView::OnNotify(HWND Window, int Id, NMHDR* Notification)
+{
+    if (FWholeText->Answer(*Notification)) {
+        return 0;
+    }
+    return FORWARD_WM_NOTIFY(Window, Id, Notification, DefWindowProcW);
 }
 
 void TfrmCalculatorView::OnClose(HWND Window)

@@ -9,6 +9,7 @@
 #include "gui/win32/support/FocusKeeper.h"
 #include "gui/win32/support/Handles.h"
 #include "gui/win32/support/LayoutWindow.h"
+#include "gui/win32/WholeTextTip.h"
 #include "runtime/LiveObjects.h"
 #include "runtime/NoRefCountObject.h"
 
@@ -54,6 +55,7 @@ private:
     void OnCommand(HWND Window, int Id, HWND Control, UINT Code);
     HBRUSH OnCtlColor(HWND Window, HDC Context, HWND Control, int Kind);
     void OnActivate(HWND Window, UINT State, HWND Other, BOOL Minimized);
+    LRESULT OnNotify(HWND Window, int Id, NMHDR* Notification);
     void OnClose(HWND Window);
 
     void FormCreate();
@@ -75,6 +77,8 @@ private:
 
     // What a screen reader hears of each control; destroyed after the controls.
     std::vector<std::unique_ptr<TAccessibleControl>> FAccessible;
+    // The result's and the error line's tooltip, for a text cut at the box's edge.
+    std::unique_ptr<TWholeTextTip> FWholeText;
 
     Ref<IGUIEdit> IError;
     Ref<IGUISelectableList> IOperators;

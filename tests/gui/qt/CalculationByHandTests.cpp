@@ -1,5 +1,6 @@
 // Calculations the way a user makes them: typing into the real operand boxes, choosing the
-// operator in the list and clicking Button1, over the real presenter and service.
+// operator in the list and clicking Button1, over the real presenter and service; the longest
+// texts they show, reachable whole.
 #include "tests/support/CalculationsByHand.h"
 #include "tests/support/qt/Controls.h"
 
@@ -9,13 +10,18 @@
 #include "gui/qt/QtText.h"
 #include "runtime/FormatSettings.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quenby {
@@ -112,6 +118,57 @@ TEST_F(CalculationByHand, SuccessAfterFailureHidesTheErrorLineAndKeepsItsText)
     EXPECT_TRUE(ErrorLine()->isHidden());
     EXPECT_EQ(ErrorLine()->text(), QStringLiteral("Error: Div by 0"));
 }
+
+// The longest texts a calculation shows, in the boxes' designed sizes: a text cut at the box's
+// edge shows whole in the box's tooltip, one that fits shows none, and a screen reader reads the
+// box's whole text either way.
+struct TShownText {
+    const char* Name;
+    QString First;
+    QString Operator;
+    QString Second;
+    const char* Box;
+    QString Shown;
+    bool Cut;
+};
+
+void PrintTo(const TShownText& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ShownTexts : public CalculationByHand, public ::testing::WithParamInterface<TShownText> {};
+
+TEST_P(ShownTexts, AreReachableWhole)
+{
+    const TShownText& Case = GetParam();
+    Calculate(Case.First, Case.Operator, Case.Second);
+    auto* Box = Control<QLineEdit>(Window, Case.Box);
+    ASSERT_EQ(Box->text(), Case.Shown);
+    QToolTip::hideText();
+    QHelpEvent Hover(QEvent::ToolTip, Box->rect().center(), Box->mapToGlobal(Box->rect().center()));
+    QApplication::sendEvent(Box, &Hover);
+    EXPECT_EQ(QToolTip::isVisible(), Case.Cut);
+    EXPECT_EQ(QToolTip::text(), Case.Cut ? Case.Shown : QString());
+    QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Box);
+    ASSERT_NE(Spoken, nullptr);
+    EXPECT_EQ(Spoken->text(QAccessible::Value), Case.Shown);
+    QToolTip::hideText();
+}
+
+QString NotANumber(const QString& Operand)
+{
+    return QStringLiteral("Error: ''%1'' is not a valid integer value").arg(Operand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Longest, ShownTexts,
+    ::testing::Values(
+        TShownText{"SmallestWholeNumber", "2147483647", "Add", "1", "EditResult", "-2147483648", true},
+        TShownText{"SmallestQuotient", "-2147483648", "Div", "1", "EditResult", "-2147483648.00", true},
+        TShownText{"LargestQuotient", "-2147483648", "Div", "-1", "EditResult", "2147483648.00", true},
+        TShownText{"ShortResult", "2", "Add", "3", "EditResult", "5", false},
+        TShownText{"OperandOutOfRange", "-2147483649", "Add", "1", "EditError", NotANumber("-2147483649"), true},
+        TShownText{"LongOperand", QString(300, u'7'), "Add", "1", "EditError", NotANumber(QString(300, u'7')), true},
+        TShownText{"DivisionByZero", "1", "Div", "0", "EditError", "Error: Div by 0", false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby

@@ -1,15 +1,18 @@
 // What a screen reader hears of a live calculator window: each control's name, role, value and
-// states read through oleacc as a client reads them, and the error line's announcement when a
-// failed calculation shows it.
+// states read through oleacc as a client reads them, the error line's announcement when a failed
+// calculation shows it, and the longest texts read whole, in the box's tooltip when it cuts them.
 #include "tests/support/SpokenNames.h"
 #include "tests/support/win32/AccessibleClient.h"
 #include "tests/support/win32/Controls.h"
+#include "tests/support/win32/SpokenControl.h"
 #include "tests/support/win32/UserInput.h"
 
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/win32/CalculatorViewU.h"
 #include "gui/win32/support/Win32Text.h"
+
+#include <commctrl.h>
 
 #include <optional>
 #include <ostream>
@@ -146,6 +149,90 @@ TEST_F(SpokenCalculator, AnnouncesTheErrorLineWhenAFailedCalculationShowsItAndTe
     EXPECT_FALSE(Heard.Saw(EVENT_SYSTEM_ALERT, Error)) << "a calculation that works says nothing";
     EXPECT_NE(test::Speak(Error).State & STATE_SYSTEM_INVISIBLE, 0);
 }
+
+// The longest texts a calculation shows, in the boxes' designed sizes: a text cut at the box's
+// edge shows whole in the tooltip of the box the mouse points at, one that fits shows none, and a
+// screen reader reads the box's whole text either way.
+struct TShownText {
+    const char* Name;
+    std::u16string First;
+    const wchar_t* Operator;
+    std::u16string Second;
+    int Box;
+    std::u16string Shown;
+    bool Cut;
+};
+
+void PrintTo(const TShownText& Case, std::ostream* Out) { *Out << Case.Name; }
+
+struct TTooltipSearch {
+    HWND Owner;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK FindTooltip(HWND Candidate, LPARAM Into)
+{
+    auto& Search = *reinterpret_cast<TTooltipSearch*>(Into);
+    if (test::ClassOf(Candidate) == TOOLTIPS_CLASSW && GetWindow(Candidate, GW_OWNER) == Search.Owner) {
+        Search.Found = Candidate;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+class ShownTexts : public SpokenCalculator, public ::testing::WithParamInterface<TShownText> {
+protected:
+    // The window's tooltip control: a window of the tooltip class that the calculator window owns.
+    HWND Tooltip() const
+    {
+        TTooltipSearch Search{Window.Handle()};
+        EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&Search));
+        return Search.Found;
+    }
+};
+
+TEST_P(ShownTexts, AreReachableWhole)
+{
+    const TShownText& Case = GetParam();
+    test::Type(Item(IDC_EDITFIRSTOP), Case.First);
+    test::Choose(Item(IDC_COMBOOPERATORS), Case.Operator);
+    test::Type(Item(IDC_EDITSECONDOP), Case.Second);
+    test::Click(Item(IDC_BUTTON1));
+    ASSERT_EQ(test::Text(Item(Case.Box)), Case.Shown);
+    const HWND Tip = Tooltip();
+    ASSERT_NE(Tip, nullptr);
+
+    test::PointAt(Item(Case.Box));
+    // The system shows a tooltip after the mouse has rested for a while.
+    for (int Waited = 0; Waited < 2000 && IsWindowVisible(Tip) == FALSE; Waited += 50) {
+        test::PumpMessages();
+    }
+    EXPECT_EQ(IsWindowVisible(Tip) != FALSE, Case.Cut);
+    if (Case.Cut) {
+        EXPECT_EQ(test::Text(Tip), Case.Shown);
+    }
+    const std::optional<test::TSpoken> Spoken = test::ReadSpoken(Item(Case.Box));
+    ASSERT_TRUE(Spoken.has_value());
+    EXPECT_EQ(U16Text(Spoken->Value), Case.Shown);
+}
+
+std::u16string NotANumber(const std::u16string& Operand)
+{
+    return u"Error: ''" + Operand + u"'' is not a valid integer value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Longest, ShownTexts,
+    ::testing::Values(
+        TShownText{"SmallestWholeNumber", u"2147483647", L"Add", u"1", IDC_EDITRESULT, u"-2147483648", true},
+        TShownText{"SmallestQuotient", u"-2147483648", L"Div", u"1", IDC_EDITRESULT, u"-2147483648.00", true},
+        TShownText{"LargestQuotient", u"-2147483648", L"Div", u"-1", IDC_EDITRESULT, u"2147483648.00", true},
+        TShownText{"ShortResult", u"2", L"Add", u"3", IDC_EDITRESULT, u"5", false},
+        TShownText{"Letters", u"abc", L"Add", u"1", IDC_EDITERROR, NotANumber(u"abc"), true},
+        TShownText{"LongOperand", std::u16string(300, u'7'), L"Add", u"1", IDC_EDITERROR,
+                   NotANumber(std::u16string(300, u'7')), true},
+        TShownText{"DivisionByZero", u"1", L"Div", u"0", IDC_EDITERROR, u"Error: Div by 0", false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace quenby

@@ -5,6 +5,7 @@
 //     test::PressKey(VK_TAB);
 //     test::PressKey(VK_TAB, test::WithShift);
 //     test::ClickOn(Edit);
+//     test::PointAt(Edit);
 #pragma once
 
 #include "gui/win32/support/MessageLoop.h"
@@ -59,6 +60,28 @@ inline void PressKey(WORD Key, bool Shift = false)
         Add(VK_SHIFT, true);
     }
     SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+    PumpMessages();
+}
+
+// The mouse moved from the screen's corner into the middle of Window, as a user points at it;
+// nothing is clicked.
+inline void PointAt(HWND Window)
+{
+    RECT Bounds{};
+    GetWindowRect(Window, &Bounds);
+    const auto Absolute = [](LONG At, int Metric) {
+        return static_cast<LONG>(MulDiv(static_cast<int>(At), 65535, GetSystemMetrics(Metric) - 1));
+    };
+    INPUT Inputs[2]{};
+    for (INPUT& Input : Inputs) {
+        Input.type = INPUT_MOUSE;
+        Input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    Inputs[1].mi.dx = Absolute((Bounds.left + Bounds.right) / 2, SM_CXSCREEN);
+    Inputs[1].mi.dy = Absolute((Bounds.top + Bounds.bottom) / 2, SM_CYSCREEN);
+    SendInput(1, &Inputs[0], sizeof(INPUT));
+    PumpMessages();
+    SendInput(1, &Inputs[1], sizeof(INPUT));
     PumpMessages();
 }
 

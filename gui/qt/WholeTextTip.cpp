@@ -1,0 +1,58 @@
+#include "WholeTextTip.h"
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+namespace quenby {
+
+namespace {
+
+// QLineEdit keeps this much room free at either side of the text, inside its contents.
+constexpr int LineEditMargin = 2;
+
+// Whether Box shows less than its whole text: the text is wider than the room the line edit
+// leaves for it inside its frame and margins.
+bool IsCut(const QLineEdit& Box)
+{
+    // The option the line edit paints its frame with, and so the room it leaves for the text.
+    QStyleOptionFrame Frame;
+    Frame.initFrom(&Box);
+    Frame.lineWidth = Box.hasFrame() ? Box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Frame, &Box) : 0;
+    Frame.midLineWidth = 0;
+    Frame.state |= QStyle::State_Sunken;
+    if (Box.isReadOnly()) {
+        Frame.state |= QStyle::State_ReadOnly;
+    }
+    const QRect Contents =
+        Box.style()->subElementRect(QStyle::SE_LineEditContents, &Frame, &Box).marginsRemoved(Box.textMargins());
+    // The line edit scrolls once the text and the caret after it no longer fit.
+    return Box.fontMetrics().horizontalAdvance(Box.text()) + 1 > Contents.width() - 2 * LineEditMargin;
+}
+
+} // namespace
+
+TWholeTextTip::TWholeTextTip(QObject* Window, std::initializer_list<QLineEdit*> Boxes) : QObject(Window)
+{
+    for (QLineEdit* Box : Boxes) {
+        Box->installEventFilter(this);
+    }
+}
+
+bool TWholeTextTip::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* Box = qobject_cast<QLineEdit*>(Watched);
+    if (Box == nullptr || Event->type() != QEvent::ToolTip) {
+        return false;
+    }
+    if (IsCut(*Box)) {
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Box->text(), Box, Box->rect());
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+} // namespace quenby
