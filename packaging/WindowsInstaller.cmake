@@ -1,6 +1,6 @@
 # The Windows installer of Quenby, made with CPack's NSIS generator (Debian's nsis) from our own
 # script, packaging/nsis/NSIS.template.in:
-#     cpack -G NSIS       in build/windows, after cmake --build --preset windows
+#     cpack -G NSIS       in build/windows, after cmake --build --preset windows --target Quenby
 # It installs Quenby.exe for the current user or for all users, with a Start-menu entry, an entry
 # among the installed programs and an uninstaller; scripts/installer-check.sh installs, runs and
 # uninstalls it both ways under Wine as a test.
@@ -8,6 +8,9 @@ if(NOT TARGET Quenby)
     return()
 endif()
 install(TARGETS Quenby RUNTIME DESTINATION .)
+# The installer holds Quenby.exe alone, so making it builds nothing else: cpack after
+# `cmake --build --preset windows --target Quenby` does not build every test program first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)

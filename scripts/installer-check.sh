@@ -4,9 +4,9 @@
 #   scripts/wine-run.sh BUILD/wine scripts/installer-check.sh BUILD
 # Makes the installer with CPack's NSIS generator and, for the current user and then for all
 # users, installs it silently, checks what it put where (the program, the uninstaller, the
-# Start-menu entry and the installed programs' entry, each in that mode's place and not in the
-# other's), starts the installed Quenby and closes its window, uninstalls silently and checks that
-# the files and registry keys are as they were before the installation.
+# Start-menu entry and the installed programs' entry with the folder's size, each in that mode's
+# place and not in the other's), starts the installed Quenby and closes its window, uninstalls
+# silently and checks that the files and registry keys are as they were before the installation.
 set -euo pipefail
 build=$(realpath "$1")
 : "${WINEPREFIX:?runs under scripts/wine-run.sh}"
@@ -51,8 +51,16 @@ check_mode() {
     [[ -f $menu/Quenby.lnk ]] || fail "$mode: no Start-menu entry in $menu"
     grep -q -i "$uninstall_key" "$WINEPREFIX/$hive" || fail "$mode: no entry among the installed programs in $hive"
     ! grep -q -i "$uninstall_key" "$WINEPREFIX/$other" || fail "$mode: an entry among the installed programs in $other"
-    grep -A 12 -i "$uninstall_key" "$WINEPREFIX/$hive" | grep -q -F "/S /$mode" ||
-        fail "$mode: the entry does not uninstall in the same mode"
+    local entry
+    entry=$(sed -n "/$uninstall_key/I,/^\$/p" "$WINEPREFIX/$hive")
+    grep -q -F "/S /$mode" <<<"$entry" || fail "$mode: the entry does not uninstall in the same mode"
+    # The size the list of programs shows, in KiB, is the installed folder's.
+    local size bytes
+    size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-fA-F]*\).*/\1/p' <<<"$entry")
+    [[ -n $size ]] || fail "$mode: the entry has no EstimatedSize"
+    bytes=$(find "$folder" -type f -printf '%s\n' | awk '{total += $1} END {print total}')
+    ((16#$size == bytes / 1024)) ||
+        fail "$mode: EstimatedSize is $((16#$size)) KiB, the folder holds $bytes bytes"
 
     # The installed program shows its window and ends with 0 when it is closed.
     wine "$folder/Quenby.exe" &
