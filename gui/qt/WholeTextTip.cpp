@@ -44,11 +44,12 @@ TWholeTextTip::TWholeTextTip(QObject* Window, std::initializer_list<QLineEdit*> 
 bool TWholeTextTip::eventFilter(QObject* Watched, QEvent* Event)
 {
     auto* Box = qobject_cast<QLineEdit*>(Watched);
-    if (Box == nullptr || Event->type() != QEvent::ToolTip) {
+    const auto* Hover = dynamic_cast<const QHelpEvent*>(Event);
+    if (Box == nullptr || Hover == nullptr || Event->type() != QEvent::ToolTip) {
         return false;
     }
     if (IsCut(*Box)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Box->text(), Box, Box->rect());
+        QToolTip::showText(Hover->globalPos(), Box->text(), Box, Box->rect());
     } else {
         QToolTip::hideText();
     }

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "calculator/CalculatorViewIntfU.h"
+#include "gui/win32/WholeTextTip.h"
 #include "gui/win32/support/AccessibleControl.h"
 #include "gui/win32/support/FocusKeeper.h"
 #include "gui/win32/support/Handles.h"
 #include "gui/win32/support/LayoutWindow.h"
-#include "gui/win32/WholeTextTip.h"
 #include "runtime/LiveObjects.h"
 #include "runtime/NoRefCountObject.h"
 
