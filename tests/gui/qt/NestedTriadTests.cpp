@@ -10,7 +10,6 @@
 #include "calculator/TriadWindow.h"
 #include "gui/qt/CalculatorViewU.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +61,9 @@ protected:
         EXPECT_EQ(Text(Window, "EditSecondOp"), QStringLiteral("0"));
         EXPECT_EQ(Control<QComboBox>(Window, "ComboOperators")->currentText(), QStringLiteral("Add"));
         EXPECT_TRUE(Control<QLineEdit>(Window, "EditError")->isHidden());
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(Depth));
+        // The window may not be active yet under load; the keys go to the box it gives the focus.
+        EXPECT_EQ(Window.focusWidget(), Control<QLineEdit>(Window, "EditFirstOp")) << "depth " << Depth;
+        QTest::keyClicks(Window.focusWidget(), QString::number(Depth));
         EXPECT_EQ(Text(Window, "EditFirstOp"), QString::number(Depth)) << "typing replaces the 0 at depth " << Depth;
         EXPECT_EQ(TLiveObjects::Live(typeid(TfrmCalculatorView)), Depth + 1);
         EXPECT_EQ(TLiveObjects::Live(typeid(TCalculatorPresenter)), Depth + 1);
