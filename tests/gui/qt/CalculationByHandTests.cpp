@@ -162,10 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
     Longest, ShownTexts,
     ::testing::Values(
         TShownText{"SmallestWholeNumber", "2147483647", "Add", "1", "EditResult", "-2147483648", true},
+        // Narrower than the box, but not than the room its frame and margins leave.
+        TShownText{"LargestWholeNumber", "2147483647", "Add", "0", "EditResult", "2147483647", true},
         TShownText{"SmallestQuotient", "-2147483648", "Div", "1", "EditResult", "-2147483648.00", true},
         TShownText{"LargestQuotient", "-2147483648", "Div", "-1", "EditResult", "2147483648.00", true},
         TShownText{"ShortResult", "2", "Add", "3", "EditResult", "5", false},
         TShownText{"OperandOutOfRange", "-2147483649", "Add", "1", "EditError", NotANumber("-2147483649"), true},
+        // Fits, with a few pixels to spare.
+        TShownText{"Letters", "abc", "Add", "1", "EditError", NotANumber("abc"), false},
         TShownText{"LongOperand", QString(300, u'7'), "Add", "1", "EditError", NotANumber(QString(300, u'7')), true},
         TShownText{"DivisionByZero", "1", "Div", "0", "EditError", "Error: Div by 0", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
