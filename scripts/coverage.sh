@@ -15,7 +15,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debu
     -DCMAKE_EXE_LINKER_FLAGS=--coverage >/dev/null
 cmake --build "$build"
 find "$build" -name '*.gcda' -delete
-ctest --test-dir "$build" --label-exclude static -j "$(nproc)" --output-on-failure || status=$?
+ctest --test-dir "$build" --label-exclude static -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure || status=$?
 
 filters=()
 for folder in runtime common calculator gui verification; do
