@@ -49,6 +49,9 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCUL
     for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
         SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
     }
+    // The tooltip chains its own procedure onto the boxes' (SetWindowSubclass), so it comes before
+    // the accessibility objects, which replace a control's procedure and must stay on top of it.
+    FWholeText = std::make_unique<TWholeTextTip>(Window, std::initializer_list<HWND>{EditResult, EditError});
     // A box is named as the Qt window names it; without a name a client would name every box
     // after the only label, "=". A button is named by its caption.
     const struct {
@@ -68,7 +71,6 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCUL
     for (const HWND Button : {Button1, Button2}) {
         FAccessible.push_back(std::make_unique<TAccessibleControl>(Button, std::wstring(), ROLE_SYSTEM_PUSHBUTTON));
     }
-    FWholeText = std::make_unique<TWholeTextTip>(Window, std::initializer_list<HWND>{EditResult, EditError});
     FormCreate();
 }
 

@@ -26,17 +26,22 @@ bool IsCut(HWND Box, const std::wstring& Text)
     return Measured != FALSE && Extent.cx > Room.right - Room.left;
 }
 
-} // namespace
-
-TWholeTextTip::TWholeTextTip(HWND Window, std::initializer_list<HWND> Boxes)
+// A tooltip control owned by Window, or none when the system cannot make one.
+HWND MakeTip(HWND Window)
 {
     INITCOMMONCONTROLSEX Classes{};
     Classes.dwSize = sizeof Classes;
     Classes.dwICC = ICC_TAB_CLASSES;
     InitCommonControlsEx(&Classes);
-    FTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+    return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
+}
+
+} // namespace
+
+TWholeTextTip::TWholeTextTip(HWND Window, std::initializer_list<HWND> Boxes) : FTip(MakeTip(Window))
+{
     if (FTip == nullptr) {
         return;
     }

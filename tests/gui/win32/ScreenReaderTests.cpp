@@ -166,7 +166,7 @@ struct TShownText {
 void PrintTo(const TShownText& Case, std::ostream* Out) { *Out << Case.Name; }
 
 struct TTooltipSearch {
-    HWND Owner;
+    HWND Owner = nullptr;
     HWND Found = nullptr;
 };
 
@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
     Longest, ShownTexts,
     ::testing::Values(
         TShownText{"SmallestWholeNumber", u"2147483647", L"Add", u"1", IDC_EDITRESULT, u"-2147483648", true},
+        // Narrower than the box, but not than the formatting rectangle inside its margins.
+        TShownText{"NarrowerThanTheBox", u"21474836", L"Add", u"0", IDC_EDITRESULT, u"21474836", true},
         TShownText{"SmallestQuotient", u"-2147483648", L"Div", u"1", IDC_EDITRESULT, u"-2147483648.00", true},
         TShownText{"LargestQuotient", u"-2147483648", L"Div", u"-1", IDC_EDITRESULT, u"2147483648.00", true},
         TShownText{"ShortResult", u"2", L"Add", u"3", IDC_EDITRESULT, u"5", false},
