@@ -78,7 +78,7 @@ async function typeInto(page, node, text) {
 // Chooses the operator with the keyboard, from the second operand (the list follows it).
 async function choose(page, shown) {
     const c = await controls(page);
-    await page.click(c['Second operand'].backend);
+    await page.click(c[spoken.EditSecondOp].backend);
     await page.press('Tab');
     await page.press('Home');
     for (let i = 0; i < 4 && (await controls(page)).Operator.value !== shown; ++i) await page.press('ArrowDown');
@@ -87,11 +87,11 @@ async function choose(page, shown) {
 
 async function calculate(page, first, operator, second) {
     let c = await controls(page);
-    await typeInto(page, c['First operand'], first);
+    await typeInto(page, c[spoken.EditFirstOp], first);
     c = await controls(page);
-    await typeInto(page, c['Second operand'], second);
+    await typeInto(page, c[spoken.EditSecondOp], second);
     await choose(page, operator);
-    await page.click((await controls(page))['Do Calc'].backend);
+    await page.click((await controls(page))[spoken.Button1].backend);
     await sleep(30);
 }
 
@@ -110,15 +110,15 @@ describe('the calculator window', () => {
             assert.equal(c[spoken[control]]?.role, role, `${control} is a ${role} named ${spoken[control]}`);
         }
         assert.equal(c.Close?.role, 'button');
-        assert.equal(c['First operand'].value, '0');
-        assert.equal(c['Second operand'].value, '0');
+        assert.equal(c[spoken.EditFirstOp].value, '0');
+        assert.equal(c[spoken.EditSecondOp].value, '0');
         assert.equal(c.Operator.value, 'Add');
         assert.equal(c.Result.properties.readonly, true);
         assert.equal(c.Error, undefined, 'the error line is hidden');
-        assert.equal(await focusedName(page), 'First operand');
+        assert.equal(await focusedName(page), spoken.EditFirstOp);
         assert.equal(await page.evaluate('document.title'), 'Quenby');
         await page.type('42');
-        assert.equal((await controls(page))['First operand'].value, '42', 'the first operand starts selected');
+        assert.equal((await controls(page))[spoken.EditFirstOp].value, '42', 'the first operand starts selected');
         await page.close();
     });
 
@@ -139,14 +139,14 @@ describe('the calculator window', () => {
         const page = await start();
         // A combining accent, a no-break space, blanks: no normalisation, no trimming.
         const text = ' 1\u0301\u00a0x ';
-        await typeInto(page, (await controls(page))['First operand'], text);
-        await page.click((await controls(page))['Do Calc'].backend);
+        await typeInto(page, (await controls(page))[spoken.EditFirstOp], text);
+        await page.click((await controls(page))[spoken.Button1].backend);
         await sleep(30);
         assert.equal((await errorLine(page)).value, `Error: ''${text}'' is not a valid integer value`);
         // A lone surrogate, which the protocol's UTF-8 cannot carry: put into the box and compared
         // by the page itself.
         await page.evaluate(`document.querySelector('dialog[open] [data-name=EditFirstOp]').value = '\\ud8001'`);
-        await page.click((await controls(page))['Do Calc'].backend);
+        await page.click((await controls(page))[spoken.Button1].backend);
         await sleep(30);
         assert.ok(await page.evaluate(`document.querySelector('dialog[open] [data-name=EditError]').value
             === "Error: ''\\ud8001'' is not a valid integer value"`), 'a lone surrogate crosses unchanged');
@@ -182,15 +182,15 @@ describe('the keyboard', () => {
     test('goes through the controls in the designed order, the second operand before the operator list', async () => {
         const page = await start();
         await calculate(page, '1', 'Div', '0');
-        await page.click((await controls(page))['First operand'].backend);
+        await page.click((await controls(page))[spoken.EditFirstOp].backend);
         const order = [];
         for (let i = 0; i < 8; ++i) {
             order.push(await focusedName(page));
             await page.press('Tab');
         }
-        assert.deepEqual(order, ['First operand', 'Second operand', 'Operator', 'Do Calc', 'Result', 'Error',
-            'Open Another MVP Triad', 'Close']);
-        assert.equal(await focusedName(page), 'First operand', 'Tab goes round the window');
+        const designed = ['EditFirstOp', 'EditSecondOp', 'ComboOperators', 'Button1', 'EditResult', 'EditError', 'Button2'];
+        assert.deepEqual(order, [...designed.map((control) => spoken[control]), 'Close']);
+        assert.equal(await focusedName(page), spoken.EditFirstOp, 'Tab goes round the window');
         await page.press('Tab', Shift);
         assert.equal(await focusedName(page), 'Close', 'Shift+Tab goes round it backwards');
         await page.close();
@@ -204,11 +204,11 @@ describe('the keyboard', () => {
         }
         assert.equal(await page.evaluate('document.querySelectorAll("dialog[open]").length'), 1, 'Esc closed no window');
         for (const [key, sum] of [['Space', '3'], ['Enter', '5']]) {
-            await typeInto(page, (await controls(page))['First operand'], sum === '3' ? '1' : '3');
-            await typeInto(page, (await controls(page))['Second operand'], '2');
+            await typeInto(page, (await controls(page))[spoken.EditFirstOp], sum === '3' ? '1' : '3');
+            await typeInto(page, (await controls(page))[spoken.EditSecondOp], '2');
             await page.press('Tab');
             await page.press('Tab');
-            assert.equal(await focusedName(page), 'Do Calc');
+            assert.equal(await focusedName(page), spoken.Button1);
             await page.press(key);
             await sleep(30);
             assert.equal(await result(page), sum, key);
@@ -223,9 +223,9 @@ describe('further triads', () => {
         const places = [];
         for (let depth = 1; depth <= 3; ++depth) {
             places.push(await page.evaluate('[...document.querySelectorAll("dialog[open]")].pop().getBoundingClientRect().toJSON()'));
-            await page.click((await controls(page))['Open Another MVP Triad'].backend);
+            await page.click((await controls(page))[spoken.Button2].backend);
             await page.until(`document.querySelectorAll('dialog[open]').length === ${depth + 1} && ${ready}`, 'a further window');
-            assert.equal(await focusedName(page), 'First operand', 'the focus starts in the first operand');
+            assert.equal(await focusedName(page), spoken.EditFirstOp, 'the focus starts in the first operand');
             assert.ok(await page.evaluate('document.activeElement.selectionEnd - document.activeElement.selectionStart === 1'),
                 'its text selected');
             assert.equal((await controls(page)).window.name, 'Quenby');
@@ -250,7 +250,7 @@ describe('further triads', () => {
             await page.click((await controls(page)).Close.backend);
             await page.until(`document.querySelectorAll('dialog[open]').length === ${open - 1}`, 'the window to close');
             if (open > 1) {
-                assert.equal(await focusedName(page), 'Open Another MVP Triad', "the focus comes back to the opener's button");
+                assert.equal(await focusedName(page), spoken.Button2, "the focus comes back to the opener's button");
                 assert.equal(await result(page), '', 'the window below computed nothing');
             }
         }
@@ -264,8 +264,8 @@ describe('further triads', () => {
 describe('failures', () => {
     test('a failure that escapes a click is shown in the error box, modally, and the window stays usable', async () => {
         const page = await start({ url: failingSite.url });
-        for (const [button, message] of [['Do Calc', 'not a calculation failure'],
-            ['Open Another MVP Triad', 'Cannot open \u00abanother\u00bb']]) {
+        for (const [button, message] of [[spoken.Button1, 'not a calculation failure'],
+            [spoken.Button2, 'Cannot open \u00abanother\u00bb']]) {
             await page.click((await controls(page))[button].backend);
             await page.until(`!!document.querySelector('dialog.ErrorBox[open]')`, 'the error box');
             const box = await controls(page);
@@ -309,7 +309,7 @@ describe('the screenshot', () => {
     test('of a calculation, for docs/', async () => {
         const page = await start();
         await calculate(page, '10', 'Div', '3');
-        await page.click((await controls(page))['First operand'].backend);
+        await page.click((await controls(page))[spoken.EditFirstOp].backend);
         await page.send('Emulation.setDeviceMetricsOverride', { width: 408, height: 212, deviceScaleFactor: 1, mobile: false });
         await sleep(100);
         await page.screenshot(process.env.QUENBY_SCREENSHOT);
