@@ -234,8 +234,8 @@ describe('further triads', () => {
         for (let i = 1; i < places.length; ++i) {
             assert.ok(places[i].left > places[i - 1].left && places[i].top > places[i - 1].top, 'each opens offset from its opener');
         }
-        // The newest window computes; a click on the main window's Do Calc, under the stack's
-        // edge, reaches nothing.
+        // The newest window computes; a click on the main window's button that calculates, under the
+        // stack's edge, reaches nothing.
         await calculate(page, '7', 'Mul', '6');
         assert.equal(await result(page), '42');
         const mainButton = await page.evaluate(`(() => { const r = document.querySelector('dialog [data-name=Button1]')
