@@ -6,7 +6,11 @@
 
 // The browser's (or node's) locale, as Intl formats a half: emscripten's C library answers a
 // full stop whatever the user's settings are. Zero when the part is missing or not one unit.
+// Quenby's page has read it already, as it started (gui/web/index.html.in).
 EM_JS(int, BrowserDecimalSeparator, (), {
+    if (typeof QuenbyDecimalSeparator == "number") {
+        return QuenbyDecimalSeparator;
+    }
     try {
         const Part = new Intl.NumberFormat().formatToParts(0.5).find(function(P) { return P.type == "decimal"; });
         return Part && Part.value.length == 1 ? Part.value.charCodeAt(0) : 0;
