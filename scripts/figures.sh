@@ -2,7 +2,7 @@
 # Prints the figures that docs/ quotes, each made again by the command that makes it, under the
 # date and commit they were made at. docs/ holds no figure that this does not print or that its
 # line in docs/ does not name the command of.
-#   scripts/figures.sh                 every figure (about half an hour on two cores)
+#   scripts/figures.sh                 every figure
 #   scripts/figures.sh NAME...         only these: static static-windows a11y hardening soak
 #                                      coverage sizes bench
 # Reads the trees build/default, build/windows and build/release, configured and built here first
