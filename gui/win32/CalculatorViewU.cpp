@@ -49,8 +49,6 @@ TfrmCalculatorView::TfrmCalculatorView(HWND AOwner) : TLayoutWindow(L"TFRMCALCUL
     for (const HWND Edit : {EditFirstOp, EditSecondOp, EditResult, EditError}) {
         SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
     }
-    // The tooltip chains its own procedure onto the boxes' (SetWindowSubclass), so it comes before
-    // the accessibility objects, which replace a control's procedure and must stay on top of it.
     FWholeText = std::make_unique<TWholeTextTip>(Window, std::initializer_list<HWND>{EditResult, EditError});
     // A box is named as the Qt window names it; without a name a client would name every box
     // after the only label, "=". A button is named by its caption.
@@ -154,6 +152,9 @@ LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lP
         HANDLE_MSG(Handle(), WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
         HANDLE_MSG(Handle(), WM_NOTIFY, OnNotify);
+    case WM_SETCURSOR:
+        FWholeText->Pointed(reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+        return DefaultProc(Message, wParam, lParam);
         HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
     case DM_GETDEFID:
         return DefaultButtonId(Handle());

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace quenby {
 
 namespace {
@@ -40,22 +42,43 @@ HWND MakeTip(HWND Window)
 
 } // namespace
 
-TWholeTextTip::TWholeTextTip(HWND Window, std::initializer_list<HWND> Boxes) : FTip(MakeTip(Window))
+TWholeTextTip::TWholeTextTip(HWND Window, std::initializer_list<HWND> Boxes) : FWindow(Window), FBoxes(Boxes) {}
+
+void TWholeTextTip::Pointed(HWND Control, UINT MouseMessage)
 {
-    if (FTip == nullptr) {
+    if (MouseMessage < WM_MOUSEFIRST || MouseMessage > WM_MOUSELAST) {
         return;
     }
-    // A text wider than the screen is broken into lines where it has blanks.
-    SendMessageW(FTip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
-    for (const HWND Box : Boxes) {
-        TTTOOLINFOW Tool{};
-        Tool.cbSize = sizeof Tool;
-        Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        Tool.hwnd = Window;
-        Tool.uId = reinterpret_cast<UINT_PTR>(Box);
-        Tool.lpszText = LPSTR_TEXTCALLBACKW;
-        SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+    if (FTip == nullptr) {
+        if (std::find(FBoxes.begin(), FBoxes.end(), Control) == FBoxes.end()) {
+            return;
+        }
+        FTip = MakeTip(FWindow);
+        if (FTip == nullptr) {
+            return;
+        }
+        // A text wider than the screen is broken into lines where it has blanks.
+        SendMessageW(FTip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
+        for (const HWND Box : FBoxes) {
+            TTTOOLINFOW Tool{};
+            Tool.cbSize = sizeof Tool;
+            Tool.uFlags = TTF_IDISHWND;
+            Tool.hwnd = FWindow;
+            Tool.uId = reinterpret_cast<UINT_PTR>(Box);
+            Tool.lpszText = LPSTR_TEXTCALLBACKW;
+            SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+        }
     }
+    // The message as the control will get it, which the tooltip takes for a relayed one.
+    MSG Relayed{};
+    Relayed.hwnd = Control;
+    Relayed.message = MouseMessage;
+    GetCursorPos(&Relayed.pt);
+    POINT Inside = Relayed.pt;
+    ScreenToClient(Control, &Inside);
+    Relayed.lParam = MAKELPARAM(Inside.x, Inside.y);
+    Relayed.time = static_cast<DWORD>(GetMessageTime());
+    SendMessageW(FTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&Relayed));
 }
 
 bool TWholeTextTip::Answer(NMHDR& Notification)

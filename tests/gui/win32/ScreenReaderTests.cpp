@@ -199,14 +199,16 @@ TEST_P(ShownTexts, AreReachableWhole)
     test::Type(Item(IDC_EDITSECONDOP), Case.Second);
     test::Click(Item(IDC_BUTTON1));
     ASSERT_EQ(test::Text(Item(Case.Box)), Case.Shown);
-    const HWND Tip = Tooltip();
-    ASSERT_NE(Tip, nullptr);
 
     test::PointAt(Item(Case.Box));
-    // The system shows a tooltip after the mouse has rested for a while.
-    for (int Waited = 0; Waited < 2000 && IsWindowVisible(Tip) == FALSE; Waited += 50) {
+    // The window makes its tooltip control when the mouse first points at a box, and the system
+    // shows a tooltip after the mouse has rested for a while.
+    HWND Tip = Tooltip();
+    for (int Waited = 0; Waited < 2000 && (Tip == nullptr || IsWindowVisible(Tip) == FALSE); Waited += 50) {
         test::PumpMessages();
+        Tip = Tooltip();
     }
+    ASSERT_NE(Tip, nullptr);
     EXPECT_EQ(IsWindowVisible(Tip) != FALSE, Case.Cut);
     if (Case.Cut) {
         EXPECT_EQ(test::Text(Tip), Case.Shown);
