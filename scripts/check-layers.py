@@ -39,12 +39,10 @@ LAYERS = [
     # and takes the runners' settings.
     ("verification/RunnerModel/*", ["runtime/*", "verification/RunnerModel/*", "verification/Checks.h",
                                     "verification/RunnerSettings.h"]),
-    # A runner window draws the runner model with its toolkit: on Win32 through its window library
-    # alone, elsewhere with the view's program icon.
-    ("verification/win32/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
-                              "verification/win32/*", "gui/win32/support/*"]),
+    # A runner window draws the runner model with its toolkit, through the toolkit's window library
+    # alone: it names no calculator view.
     ("verification/*/*", ["runtime/*", "common/*", "verification/*", "verification/RunnerModel/*",
-                          "verification/{toolkit}/*", "gui/{toolkit}/*", "ui_*.h"]),
+                          "verification/{toolkit}/*", "gui/{toolkit}/support/*", "ui_*.h"]),
     # The presenter suite reads the calculator's operators, which every presenter lists.
     ("verification/*", ["runtime/*", "common/*", *CONTRACTS, "calculator/CalculatorOperators.h", "verification/*",
                         "verification/MockPack/*", "verification/MockObjects/*"]),

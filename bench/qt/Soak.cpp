@@ -8,7 +8,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "runtime/LiveObjects.h"
 #include "tests/support/qt/Controls.h"
 

@@ -1,8 +1,8 @@
 #include "Application.h"
 
 #include "gui/FailureMessage.h"
-#include "gui/qt/ProgramIcon.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/ProgramIcon.h"
+#include "gui/qt/support/QtText.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -2,10 +2,10 @@
 
 #include "gui/qt/Application.h"
 #include "gui/qt/EditIntf.h"
-#include "gui/qt/EnterPressesButton.h"
-#include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
 #include "gui/qt/WholeTextTip.h"
+#include "gui/qt/support/EnterPressesButton.h"
+#include "gui/qt/support/QtText.h"
 #include "ui_CalculatorViewU.h"
 
 #include <QAccessible>

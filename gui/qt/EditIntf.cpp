@@ -1,6 +1,6 @@
 #include "EditIntf.h"
 
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "GUITestRunner.h"
 
-#include "gui/qt/EnterPressesButton.h"
-#include "gui/qt/ProgramIcon.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/EnterPressesButton.h"
+#include "gui/qt/support/ProgramIcon.h"
+#include "gui/qt/support/QtText.h"
 #include "ui_GUITestRunner.h"
 #include "verification/RunnerModel/ChildPolling.h"
 #include "verification/qt/QtChildProcess.h"

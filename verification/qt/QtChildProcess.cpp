@@ -1,6 +1,6 @@
 #include "QtChildProcess.h"
 
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "runtime/Exception.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Hostile operand texts through the real window, presenter and service: each is refused with the
 // conversion's error line, quoting the text exactly, and leaves the previous result standing.
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "tests/support/BadOperandTexts.h"
 #include "tests/support/qt/RealTriad.h"
 

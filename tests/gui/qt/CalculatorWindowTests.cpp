@@ -11,8 +11,8 @@
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
 #include "gui/qt/EditIntf.h"
-#include "gui/qt/QtText.h"
 #include "gui/qt/SelectableListIntf.h"
+#include "gui/qt/support/QtText.h"
 #include "runtime/FailureKinds.h"
 
 #include <QAccessible>

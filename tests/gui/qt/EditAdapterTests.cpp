@@ -1,7 +1,7 @@
 // TGUIEdit over a real QLineEdit: the four number readers and their messages, the writer, and
 // that the adapter leaves the control as it finds it.
 #include "gui/qt/EditIntf.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "runtime/FailureKinds.h"
 #include "runtime/FormatSettings.h"
 

@@ -3,7 +3,7 @@
 // units a UTF-16 decoder would take for a byte order mark when they come first (Qt's
 // QString::fromStdU16String drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE).
 #include "gui/qt/CalculatorViewU.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "tests/support/NamedText.h"
 #include "tests/support/qt/Controls.h"
 

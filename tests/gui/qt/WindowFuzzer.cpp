@@ -13,7 +13,7 @@
 
 #include "calculator/CalculatorOperators.h"
 #include "calculator/CalculatorServiceU.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "runtime/Exception.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Utf.h"

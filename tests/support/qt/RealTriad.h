@@ -5,7 +5,7 @@
 #include "calculator/CalculatorPresenterU.h"
 #include "calculator/CalculatorServiceU.h"
 #include "gui/qt/CalculatorViewU.h"
-#include "gui/qt/QtText.h"
+#include "gui/qt/support/QtText.h"
 #include "tests/support/qt/Controls.h"
 
 #include <QComboBox>
