@@ -20,9 +20,8 @@ EM_JS(void, PageCopyValue, (int Handle, char16_t* Into), {
 EM_JS(void, PageSetValue, (int Handle, const char16_t* Text, int Length), {
     var Element = QuenbyPage.get(Handle);
     Element.value = QuenbyPage.text(Text, Length);
-    // A text longer than its box is shown from its start, once the page is next laid out: set at
-    // once, the scroll position would lay the page out for each text a starting window writes.
-    requestAnimationFrame(function() { Element.scrollLeft = 0; });
+    // A text longer than its box is shown from its start.
+    Element.scrollLeft = 0;
 });
 EM_JS(void, PageSetText, (int Handle, const char16_t* Text, int Length),
       { QuenbyPage.get(Handle).textContent = QuenbyPage.text(Text, Length); });
