@@ -1,10 +1,18 @@
 #include "WholeTextTip.h"
 
+#include "gui/TipLines.h"
+#include "gui/qt/support/QtText.h"
+
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QToolTip>
+
+#include <string_view>
 
 namespace quenby {
 
@@ -32,6 +40,17 @@ bool IsCut(const QLineEdit& Box)
     return Box.fontMetrics().horizontalAdvance(Box.text()) + 1 > Contents.width() - 2 * LineEditMargin;
 }
 
+// What the tooltip shows of Box's text: lines no wider than half the screen, as rich text made from
+// the plain text, so that a text that looks like markup shows as it is and its blanks all show.
+QString TipOf(const QLineEdit& Box)
+{
+    const QFontMetrics Metrics(QToolTip::font());
+    const std::u16string Lines =
+        TipLines(FromQString(Box.text()), Box.screen()->availableGeometry().width() / 2, u"\n",
+                 [&Metrics](std::u16string_view Character) { return Metrics.horizontalAdvance(ToQString(Character)); });
+    return Qt::convertFromPlainText(ToQString(Lines), Qt::WhiteSpacePre);
+}
+
 } // namespace
 
 TWholeTextTip::TWholeTextTip(QObject* Window, std::initializer_list<QLineEdit*> Boxes) : QObject(Window)
@@ -49,7 +68,7 @@ bool TWholeTextTip::eventFilter(QObject* Watched, QEvent* Event)
         return false;
     }
     if (IsCut(*Box)) {
-        QToolTip::showText(Hover->globalPos(), Box->text(), Box, Box->rect());
+        QToolTip::showText(Hover->globalPos(), TipOf(*Box), Box, Box->rect());
     } else {
         QToolTip::hideText();
     }

@@ -1,10 +1,14 @@
 #include "WholeTextTip.h"
 
+#include "gui/TipLines.h"
 #include "gui/win32/support/Win32Text.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
 namespace quenby {
 
@@ -26,6 +30,36 @@ bool IsCut(HWND Box, const std::wstring& Text)
     SelectObject(Context, Before);
     ReleaseDC(Box, Context);
     return Measured != FALSE && Extent.cx > Room.right - Room.left;
+}
+
+// Text in lines no wider than half the screen in Tip's font. The widths of all its characters come
+// from one measurement of the whole text, which a long one needs.
+std::u16string LinesOf(HWND Tip, const std::u16string& Text)
+{
+    if (Text.empty()) {
+        return Text;
+    }
+    std::vector<int> Extents(Text.size());
+    const HDC Context = GetDC(Tip);
+    if (Context == nullptr) {
+        return Text;
+    }
+    const HGDIOBJ Before = SelectObject(Context, reinterpret_cast<HGDIOBJ>(SendMessageW(Tip, WM_GETFONT, 0, 0)));
+    SIZE Whole{};
+    const std::wstring Wide = WideText(Text);
+    const BOOL Measured =
+        GetTextExtentExPointW(Context, Wide.data(), static_cast<int>(Wide.size()), 0, nullptr, Extents.data(), &Whole);
+    SelectObject(Context, Before);
+    ReleaseDC(Tip, Context);
+    if (Measured == FALSE) {
+        return Text;
+    }
+    const std::u16string_view All(Text);
+    return TipLines(All, GetSystemMetrics(SM_CXSCREEN) / 2, u"\r\n", [&](std::u16string_view Character) {
+        const auto Last = static_cast<std::size_t>(Character.data() - All.data()) + Character.size() - 1;
+        const auto First = static_cast<std::size_t>(Character.data() - All.data());
+        return Extents[Last] - (First == 0 ? 0 : Extents[First - 1]);
+    });
 }
 
 // A tooltip control owned by Window, or none when the system cannot make one.
@@ -57,7 +91,7 @@ void TWholeTextTip::Pointed(HWND Control, UINT MouseMessage)
         if (FTip == nullptr) {
             return;
         }
-        // A text wider than the screen is broken into lines where it has blanks.
+        // Several lines, so that the line breaks of LinesOf show; none is wider than the screen.
         SendMessageW(FTip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
         for (const HWND Box : FBoxes) {
             TTTOOLINFOW Tool{};
@@ -88,10 +122,8 @@ bool TWholeTextTip::Answer(NMHDR& Notification)
     }
     auto& Request = reinterpret_cast<NMTTDISPINFOW&>(Notification);
     const auto Box = reinterpret_cast<HWND>(Notification.idFrom);
-    FText = WideText(ReadWindowText(Box));
-    if (!IsCut(Box, FText)) {
-        FText.clear();
-    }
+    const std::u16string Text = ReadWindowText(Box);
+    FText = IsCut(Box, WideText(Text)) ? WideText(LinesOf(FTip, Text)) : std::wstring();
     Request.lpszText = FText.data();
     return true;
 }

@@ -1,7 +1,7 @@
-// TWholeTextTip: a box too narrow for its text shows the whole text in its tooltip. The boxes keep
-// their designed size, and a number cut at the box's edge reads as another number; hovering over
-// the box shows it whole. A text that fits shows no tooltip. Screen readers read the box's own
-// text, which is always whole.
+// TWholeTextTip: a box too narrow for its text shows the whole text in its tooltip, in lines that
+// fit on the screen (TipLines). The boxes keep their designed size, and a number cut at the box's
+// edge reads as another number; hovering over the box shows it whole. A text that fits shows no
+// tooltip. Screen readers read the box's own text, which is always whole.
 //
 //     FTip = std::make_unique<TWholeTextTip>(Handle(), std::initializer_list<HWND>{EditResult, EditError});
 //     ...

@@ -16,8 +16,11 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -120,8 +123,8 @@ TEST_F(CalculationByHand, SuccessAfterFailureHidesTheErrorLineAndKeepsItsText)
 }
 
 // The longest texts a calculation shows, in the boxes' designed sizes: a text cut at the box's
-// edge shows whole in the box's tooltip, one that fits shows none, and a screen reader reads the
-// box's whole text either way.
+// edge shows whole in the box's tooltip, character for character and in lines that fit on the
+// screen, one that fits shows none, and a screen reader reads the box's whole text either way.
 struct TShownText {
     const char* Name;
     QString First;
@@ -134,7 +137,19 @@ struct TShownText {
 
 void PrintTo(const TShownText& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class ShownTexts : public CalculationByHand, public ::testing::WithParamInterface<TShownText> {};
+class ShownTexts : public CalculationByHand, public ::testing::WithParamInterface<TShownText> {
+protected:
+    // The tooltip's window, when one shows.
+    static QWidget* TipWindow()
+    {
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (Candidate->windowType() == Qt::ToolTip && Candidate->isVisible()) {
+                return Candidate;
+            }
+        }
+        return nullptr;
+    }
+};
 
 TEST_P(ShownTexts, AreReachableWhole)
 {
@@ -146,7 +161,14 @@ TEST_P(ShownTexts, AreReachableWhole)
     QHelpEvent Hover(QEvent::ToolTip, Box->rect().center(), Box->mapToGlobal(Box->rect().center()));
     QApplication::sendEvent(Box, &Hover);
     EXPECT_EQ(QToolTip::isVisible(), Case.Cut);
-    EXPECT_EQ(QToolTip::text(), Case.Cut ? Case.Shown : QString());
+    if (Case.Cut) {
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().remove(u'\n'), Case.Shown);
+        const QWidget* Tip = TipWindow();
+        ASSERT_NE(Tip, nullptr);
+        EXPECT_LE(Tip->width(), Box->screen()->availableGeometry().width());
+    } else {
+        EXPECT_EQ(QToolTip::text(), QString());
+    }
     QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Box);
     ASSERT_NE(Spoken, nullptr);
     EXPECT_EQ(Spoken->text(QAccessible::Value), Case.Shown);
@@ -171,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Fits, with a few pixels to spare.
         TShownText{"Letters", "abc", "Add", "1", "EditError", NotANumber("abc"), false},
         TShownText{"LongOperand", QString(300, u'7'), "Add", "1", "EditError", NotANumber(QString(300, u'7')), true},
+        TShownText{"MarkupAndBlanks", "<b>a   b</b>", "Add", "1", "EditError", NotANumber("<b>a   b</b>"), true},
         TShownText{"DivisionByZero", "1", "Div", "0", "EditError", "Error: Div by 0", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

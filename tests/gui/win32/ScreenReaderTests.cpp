@@ -14,9 +14,12 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quenby {
 namespace {
@@ -180,6 +183,19 @@ BOOL CALLBACK FindTooltip(HWND Candidate, LPARAM Into)
     return TRUE;
 }
 
+// How wide Line is in Window's font.
+LONG WidthIn(HWND Window, std::u16string_view Line)
+{
+    const HDC Context = GetDC(Window);
+    const HGDIOBJ Before = SelectObject(Context, reinterpret_cast<HGDIOBJ>(SendMessageW(Window, WM_GETFONT, 0, 0)));
+    SIZE Extent{};
+    GetTextExtentPoint32W(Context, reinterpret_cast<const wchar_t*>(Line.data()), static_cast<int>(Line.size()),
+                          &Extent);
+    SelectObject(Context, Before);
+    ReleaseDC(Window, Context);
+    return Extent.cx;
+}
+
 class ShownTexts : public SpokenCalculator, public ::testing::WithParamInterface<TShownText> {
 protected:
     // The window's tooltip control: a window of the tooltip class that the calculator window owns.
@@ -211,7 +227,18 @@ TEST_P(ShownTexts, AreReachableWhole)
     ASSERT_NE(Tip, nullptr);
     EXPECT_EQ(IsWindowVisible(Tip) != FALSE, Case.Cut);
     if (Case.Cut) {
-        EXPECT_EQ(test::Text(Tip), Case.Shown);
+        std::u16string Whole;
+        RECT Room{};
+        GetClientRect(Tip, &Room);
+        const std::u16string Lines = test::Text(Tip);
+        for (std::size_t Start = 0; Start <= Lines.size();) {
+            const std::size_t End = std::min(Lines.find(u"\r\n", Start), Lines.size());
+            const std::u16string_view Line = std::u16string_view(Lines).substr(Start, End - Start);
+            EXPECT_LE(WidthIn(Tip, Line), Room.right - Room.left) << "a line of the tooltip is cut";
+            Whole += Line;
+            Start = End + 2;
+        }
+        EXPECT_EQ(Whole, Case.Shown);
     }
     const std::optional<test::TSpoken> Spoken = test::ReadSpoken(Item(Case.Box));
     ASSERT_TRUE(Spoken.has_value());
