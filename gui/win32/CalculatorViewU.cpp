@@ -152,10 +152,10 @@ LRESULT TfrmCalculatorView::HandleMessage(UINT Message, WPARAM wParam, LPARAM lP
         HANDLE_MSG(Handle(), WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(Handle(), WM_ACTIVATE, OnActivate);
         HANDLE_MSG(Handle(), WM_NOTIFY, OnNotify);
+        HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
     case WM_SETCURSOR:
         FWholeText->Pointed(reinterpret_cast<HWND>(wParam), HIWORD(lParam));
         return DefaultProc(Message, wParam, lParam);
-        HANDLE_MSG(Handle(), WM_CLOSE, OnClose);
     case DM_GETDEFID:
         return DefaultButtonId(Handle());
     default:
