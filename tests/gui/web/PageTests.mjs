@@ -284,24 +284,29 @@ describe('failures', () => {
     });
 
     test('the page says so when the program cannot start', async () => {
-        const broken = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'quenby-site-'));
-        try {
-            for (const file of ['index.html', 'Quenby.js']) fs.copyFileSync(path.join(process.env.QUENBY_SITE, file), path.join(broken, file));
-            const server = await serve(broken);
-            const missing = await openPage(browser, server.url);
-            await missing.until(`!document.getElementById('Failed').hidden`, 'the message of a missing file');
-            assert.match(await missing.evaluate(`document.getElementById('Failed').textContent`), /Quenby stopped/);
-            await missing.close();
-            const noWasm = await openPage(browser, 'about:blank');
-            await noWasm.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.WebAssembly;' });
-            await noWasm.send('Page.navigate', { url: site.url });
-            await noWasm.until(`!document.getElementById('Failed').hidden`, 'the message of a browser without WebAssembly');
-            assert.match(await noWasm.evaluate(`document.getElementById('Failed').textContent`), /cannot run WebAssembly/);
-            await noWasm.close();
-            await server.close();
-        } finally {
-            fs.rmSync(broken, { recursive: true, force: true });
+        // A site folder without one of its files.
+        for (const [gone, said] of [['Quenby.wasm', /Quenby stopped/], ['Quenby.js', /Quenby\.js could not be loaded/]]) {
+            const broken = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'quenby-site-'));
+            try {
+                for (const file of ['index.html', 'Quenby.js', 'Quenby.wasm'].filter((file) => file !== gone)) {
+                    fs.copyFileSync(path.join(process.env.QUENBY_SITE, file), path.join(broken, file));
+                }
+                const server = await serve(broken);
+                const missing = await openPage(browser, server.url);
+                await missing.until(`!document.getElementById('Failed').hidden`, `the message of a missing ${gone}`);
+                assert.match(await missing.evaluate(`document.getElementById('Failed').textContent`), said, `without ${gone}`);
+                await missing.close();
+                await server.close();
+            } finally {
+                fs.rmSync(broken, { recursive: true, force: true });
+            }
         }
+        const noWasm = await openPage(browser, 'about:blank');
+        await noWasm.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.WebAssembly;' });
+        await noWasm.send('Page.navigate', { url: site.url });
+        await noWasm.until(`!document.getElementById('Failed').hidden`, 'the message of a browser without WebAssembly');
+        assert.match(await noWasm.evaluate(`document.getElementById('Failed').textContent`), /cannot run WebAssembly/);
+        await noWasm.close();
     });
 });
 
