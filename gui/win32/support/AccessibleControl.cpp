@@ -22,18 +22,23 @@ WNDPROC TAccessibleControl::TakeOver(HWND Control, TAccessibleControl* Self) noe
         SetWindowLongPtrW(Control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TAccessibleControl::ControlProc)));
 }
 
+// A procedure chained on after this one (a subclass of the control's) holds on to ControlProc:
+// the control's own cannot be given back under it, and the messages it passes on then get the
+// default handling.
 TAccessibleControl::~TAccessibleControl()
 {
-    if (IsWindow(FControl) != FALSE && Of(FControl) == this) {
+    if (IsWindow(FControl) == FALSE || Of(FControl) != this) {
+        return;
+    }
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(FControl, GWLP_WNDPROC)) == &TAccessibleControl::ControlProc) {
         GiveBack(FControl);
+    } else {
+        SetWindowLongPtrW(FControl, GWLP_USERDATA, 0);
     }
 }
 
 TAccessibleControl* TAccessibleControl::Of(HWND Control) noexcept
 {
-    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Control, GWLP_WNDPROC)) != &TAccessibleControl::ControlProc) {
-        return nullptr;
-    }
     return reinterpret_cast<TAccessibleControl*>(GetWindowLongPtrW(Control, GWLP_USERDATA));
 }
 

@@ -30,7 +30,8 @@ public:
 private:
     // Makes Self the control's owner and ControlProc its procedure; answers the one it had.
     static WNDPROC TakeOver(HWND Control, TAccessibleControl* Self) noexcept;
-    // The object whose procedure the control has now, if any.
+    // The object the control belongs to, if any, whether its procedure is the control's now or a
+    // procedure chained on later calls on to it.
     static TAccessibleControl* Of(HWND Control) noexcept;
     // Gives the control its own procedure back.
     void GiveBack(HWND Control) noexcept;

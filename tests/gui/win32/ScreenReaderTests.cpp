@@ -99,6 +99,24 @@ TEST_F(SpokenCalculator, SaysAButtonsCaptionAsItsName)
     }
 }
 
+LRESULT CALLBACK PassOn(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/,
+                        DWORD_PTR /*Data*/) noexcept
+{
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+// A procedure chained onto a box after the window made it speak, as a tooltip or a tool may chain
+// one, leaves the box its own behaviour and its spoken name.
+TEST_F(SpokenCalculator, KeepsABoxsBehaviourAndNameUnderAProcedureChainedOnLater)
+{
+    const HWND Box = Item(IDC_EDITFIRSTOP);
+    ASSERT_NE(SetWindowSubclass(Box, &PassOn, 1, 0), FALSE);
+    SetWindowTextW(Box, L"42");
+    EXPECT_EQ(ReadWindowText(Box), u"42");
+    EXPECT_EQ(test::Speak(Box).Name, WideText(test::SpokenName("EditFirstOp")));
+    RemoveWindowSubclass(Box, &PassOn, 1);
+}
+
 TEST_F(SpokenCalculator, TellsWhichControlHasTheFocus)
 {
     for (const int Focused : {IDC_EDITSECONDOP, IDC_COMBOOPERATORS, IDC_BUTTON1}) {
