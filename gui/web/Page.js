@@ -72,7 +72,7 @@ var QuenbyPage = {
     show: function(handle, focus, modal) {
         var window = QuenbyPage.get(handle);
         var below = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1] : null;
-        QuenbyPage.shown.push({window: window, focused: document.activeElement});
+        QuenbyPage.shown.push({window: window, focused: document.activeElement, modal: modal});
         if (modal) {
             window.showModal();
         } else {
@@ -127,18 +127,23 @@ document.addEventListener('keydown', function(key) {
 document.addEventListener('cancel', function(happened) { happened.preventDefault(); }, true);
 
 // Tab and Shift+Tab go round the controls of the window that takes input, as a dialog's do on the
-// desktop, instead of leaving for the browser's own controls.
+// desktop, instead of leaving for the browser's own controls. Round the main window they also
+// reach the page's links (the tests' page), which a modal window leaves inert.
 document.addEventListener('keydown', function(key) {
-    var top = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1].window : null;
+    var top = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1] : null;
     if (key.key !== 'Tab' || !top) {
         return;
     }
-    var stops = Array.prototype.filter.call(top.querySelectorAll('input, select, button'), function(control) {
+    var stops = Array.prototype.filter.call(top.window.querySelectorAll('input, select, button'), function(control) {
         return !control.disabled && control.getClientRects().length > 0;
     });
-    var from = key.shiftKey ? stops[0] : stops[stops.length - 1];
-    if (stops.length && document.activeElement === from) {
-        key.preventDefault();
-        (key.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+    if (!top.modal) {
+        stops = stops.concat(Array.prototype.slice.call(document.querySelectorAll('.SiteLink a')));
     }
+    var at = stops.indexOf(document.activeElement);
+    if (at < 0) {
+        return;
+    }
+    key.preventDefault();
+    stops[(at + (key.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
 }, true);

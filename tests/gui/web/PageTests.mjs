@@ -64,6 +64,8 @@ async function controls(page) {
     return result;
 }
 
+// The link from the calculator's page to its tests' page, which the main window's Tab round takes in.
+const testsLink = 'QuenbyTests, the tests of this calculator';
 const focusedName = (page) => page.evaluate(`document.activeElement.getAttribute('aria-label')
     || document.activeElement.textContent`);
 
@@ -184,15 +186,17 @@ describe('the keyboard', () => {
         await calculate(page, '1', 'Div', '0');
         await page.click((await controls(page))[spoken.EditFirstOp].backend);
         const order = [];
-        for (let i = 0; i < 8; ++i) {
+        for (let i = 0; i < 9; ++i) {
             order.push(await focusedName(page));
             await page.press('Tab');
         }
         const designed = ['EditFirstOp', 'EditSecondOp', 'ComboOperators', 'Button1', 'EditResult', 'EditError', 'Button2'];
-        assert.deepEqual(order, [...designed.map((control) => spoken[control]), 'Close']);
-        assert.equal(await focusedName(page), spoken.EditFirstOp, 'Tab goes round the window');
+        assert.deepEqual(order, [...designed.map((control) => spoken[control]), 'Close', testsLink]);
+        assert.equal(await focusedName(page), spoken.EditFirstOp, 'Tab goes round the window and the page\'s link');
         await page.press('Tab', Shift);
-        assert.equal(await focusedName(page), 'Close', 'Shift+Tab goes round it backwards');
+        assert.equal(await focusedName(page), testsLink, 'Shift+Tab goes round them backwards');
+        await page.press('Tab', Shift);
+        assert.equal(await focusedName(page), 'Close');
         await page.close();
     });
 
@@ -228,6 +232,8 @@ describe('further triads', () => {
             assert.equal(await focusedName(page), spoken.EditFirstOp, 'the focus starts in the first operand');
             assert.ok(await page.evaluate('document.activeElement.selectionEnd - document.activeElement.selectionStart === 1'),
                 'its text selected');
+            await page.press('Tab', Shift);
+            assert.equal(await focusedName(page), 'Close', "a further window's Tab round leaves the page's link out");
             assert.equal((await controls(page)).window.name, 'Quenby');
         }
         places.push(await page.evaluate('[...document.querySelectorAll("dialog[open]")].pop().getBoundingClientRect().toJSON()'));
