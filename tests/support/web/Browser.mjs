@@ -12,11 +12,14 @@ import path from 'node:path';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png' };
 
 // Serves Root under the sub-path /site/ only: a page that works there works from any sub-path.
+// Root may also name several folders ({ name: folder }), each served under /name/ (urls.name).
 export function serve(root) {
-    const base = path.resolve(root);
+    const sites = Object.fromEntries(Object.entries(typeof root === 'string' ? { site: root } : root)
+        .map(([name, folder]) => [name, path.resolve(folder)]));
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = name.startsWith('/site/') ? path.join(base, name.slice('/site/'.length) || 'index.html') : '';
+        const [, name, ...rest] = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).split('/');
+        const base = Object.hasOwn(sites, name) ? sites[name] : '';
+        const file = base ? path.join(base, rest.join('/') || 'index.html') : '';
         if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
             response.writeHead(404);
             response.end();
@@ -25,17 +28,20 @@ export function serve(root) {
         response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
         fs.createReadStream(file).pipe(response);
     });
-    return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready({
-        url: `http://127.0.0.1:${server.address().port}/site/`,
-        close: () => new Promise((done) => server.close(done)),
-    })));
+    return new Promise((ready) => server.listen(0, '127.0.0.1', () => {
+        const urls = Object.fromEntries(Object.keys(sites).map((name) => [name, `http://127.0.0.1:${server.address().port}/${name}/`]));
+        ready({ url: urls.site, urls, close: () => new Promise((done) => server.close(done)) });
+    }));
 }
 
-export async function launch() {
+// Accessibility: false leaves the renderer's accessibility tree unmade until a client asks, as in
+// a browser without a screen reader (the tests read the tree; a measurement of the start should
+// not pay for it).
+export async function launch({ accessibility = true } = {}) {
     const profile = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'quenby-chromium-'));
     const args = ['--headless=new', '--remote-debugging-pipe', '--no-first-run', '--no-default-browser-check',
-        '--disable-gpu', '--disable-extensions', '--force-renderer-accessibility', '--hide-scrollbars',
-        `--user-data-dir=${profile}`, 'about:blank'];
+        '--disable-gpu', '--disable-extensions', ...(accessibility ? ['--force-renderer-accessibility'] : []),
+        '--hide-scrollbars', `--user-data-dir=${profile}`, 'about:blank'];
     // Chromium's sandbox refuses to start as root.
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
     const child = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
