@@ -4,12 +4,12 @@
 # line in docs/ does not name the command of.
 #   scripts/figures.sh                 every figure
 #   scripts/figures.sh NAME...         only these: static static-windows a11y hardening soak
-#                                      coverage sizes bench
-# Reads the trees build/default, build/windows and build/release, configured and built here first
+#                                      coverage sizes bench web
+# Reads the trees build/default, build/windows, build/release and build/web, configured and built here first
 # where they are missing or out of date; coverage builds build/coverage of its own.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-all=(static static-windows a11y hardening soak coverage sizes bench)
+all=(static static-windows a11y hardening soak coverage sizes bench web)
 wanted=("$@")
 ((${#wanted[@]} > 0)) || wanted=("${all[@]}")
 for name in "${wanted[@]}"; do
@@ -103,6 +103,11 @@ for name in "${wanted[@]}"; do
     bench)
         echo "bench: scripts/bench.sh"
         scripts/bench.sh 2>&1 | sed 's/^/  /'
+        ;;
+    web)
+        echo "web: scripts/time-to-window-web.sh 31, node bench/web/FirstIntl.mjs 15"
+        scripts/time-to-window-web.sh 31 2>&1 | grep -v '^[0-9]' | sed 's/^/  /'
+        node bench/web/FirstIntl.mjs 15 2>&1 | sed 's/^/  /'
         ;;
     esac
 done
