@@ -21,7 +21,12 @@ namespace {
 
 // Read as the program starts, before main, so that a regional setting changed while it runs is
 // not taken up by the first quotient after the change.
-[[maybe_unused]] const TFormatSettings& ReadAtStart = FormatSettings();
+[[maybe_unused]] const bool ReadAtStart = [] {
+    if (RegionalSettingsReadBeforeMain()) {
+        static_cast<void>(FormatSettings());
+    }
+    return true;
+}();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // TFormatSettings: the regional number format the program writes and reads decimals with.
 // The program-wide value is read from the user's regional settings once, as the program starts
-// (a full stop when none is set); tests assign it directly.
+// (a full stop when none is set; the browser's page reads them just after it shows its first
+// window); tests assign it directly.
 #pragma once
 
 namespace quenby {

@@ -1,5 +1,5 @@
 // What only the operating system can answer, each platform in its own source file
-// (PlatformPosix.cpp, PlatformWin32.cpp); nothing else in the program names a platform header.
+// (PlatformPosix.cpp, PlatformWin32.cpp, PlatformWeb.cpp); nothing else in the program names a platform header.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,11 @@ namespace quenby {
 
 // The decimal separator of the user's regional settings; empty when none is set.
 [[nodiscard]] std::optional<char16_t> UserDecimalSeparator();
+
+// True where the regional settings are read before main. The browser's page reads them instead
+// once its first window is painted, as a browser's first use of Intl takes milliseconds that the
+// first window should not wait for; a quotient written before then reads them itself.
+[[nodiscard]] bool RegionalSettingsReadBeforeMain();
 
 // Reads Text, a decimal written with a full stop, as the C library's strtold does whatever C
 // locale is installed; false when strtold stops before the end of Text.

@@ -25,6 +25,8 @@ std::optional<char16_t> UserDecimalSeparator()
     return Result;
 }
 
+bool RegionalSettingsReadBeforeMain() { return true; }
+
 bool ReadClassicExtended(const std::string& Text, long double& Value)
 {
     // The toolkit may have installed the user's locale as the C locale.

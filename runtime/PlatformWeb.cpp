@@ -6,7 +6,7 @@
 
 // The browser's (or node's) locale, as Intl formats a half: emscripten's C library answers a
 // full stop whatever the user's settings are. Zero when the part is missing or not one unit.
-// Quenby's page has read it already, as it started (gui/web/index.html.in).
+// Quenby's page reads it once its first window is painted (gui/web/Page.js).
 EM_JS(int, BrowserDecimalSeparator, (), {
     if (typeof QuenbyDecimalSeparator == "number") {
         return QuenbyDecimalSeparator;
@@ -29,6 +29,8 @@ std::optional<char16_t> UserDecimalSeparator()
     }
     return static_cast<char16_t>(Separator);
 }
+
+bool RegionalSettingsReadBeforeMain() { return false; }
 
 // Emscripten's C library has only the C locale, whose decimal point is the full stop.
 bool ReadClassicExtended(const std::string& Text, long double& Value)

@@ -18,6 +18,8 @@ std::optional<char16_t> UserDecimalSeparator()
     return static_cast<char16_t>(Separator[0]);
 }
 
+bool RegionalSettingsReadBeforeMain() { return true; }
+
 bool ReadClassicExtended(const std::string& Text, long double& Value)
 {
     // mingw-w64's strtold has no form that takes a locale: it reads the current C locale's

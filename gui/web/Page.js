@@ -2,10 +2,12 @@
 // the elements the program holds (by number), copies text both ways as UTF-16 code units, queues
 // the commands the page's event handlers raise, and stacks the modal windows. It decides nothing:
 // the loop in the program that waits takes each command and runs its handler.
+var QuenbyDecimalSeparator;
 var QuenbyPage = {
     elements: [null],
     commands: [],
     wake: null,
+    separatorAsked: false,
     // The windows shown, the newest last, each with what had the focus before it.
     shown: [],
 
@@ -56,8 +58,29 @@ var QuenbyPage = {
         if (QuenbyPage.commands.length) {
             return Promise.resolve(QuenbyPage.commands.shift());
         }
+        QuenbyPage.readSeparatorOnceShown();
         return new Promise(function(resolve) {
             QuenbyPage.wake = function() { resolve(QuenbyPage.commands.shift()); };
+        });
+    },
+    // The program first waits for a command once its first window shows. A browser's first use
+    // of Intl takes some milliseconds (tables it builds for each page), so the decimal separator
+    // is read after that window is painted rather than before it shows; the program takes it from
+    // here (runtime/PlatformWeb.cpp), or reads it itself for a quotient written before then.
+    readSeparatorOnceShown: function() {
+        if (QuenbyPage.separatorAsked) {
+            return;
+        }
+        QuenbyPage.separatorAsked = true;
+        requestAnimationFrame(function() {
+            setTimeout(function() {
+                try {
+                    var part = new Intl.NumberFormat().formatToParts(0.5).find(function(p) { return p.type === 'decimal'; });
+                    QuenbyDecimalSeparator = part && part.value.length === 1 ? part.value.charCodeAt(0) : 0;
+                } catch (failure) {
+                    QuenbyDecimalSeparator = 0;
+                }
+            });
         });
     },
     listen: function(handle, event, command) {

@@ -40,8 +40,8 @@ const ready = `(() => { const w = [...document.querySelectorAll('dialog[open]')]
 
 // A fresh page of the site, once its window is ready (a window of the failing site has no
 // presenter to fill its list).
-async function start({ url = site.url, locale } = {}) {
-    const page = await openPage(browser, url, { locale });
+async function start({ url = site.url, locale, first } = {}) {
+    const page = await openPage(browser, url, { locale, first });
     await page.until(url === site.url ? ready : `!!document.querySelector('dialog[open]')`, 'the calculator window');
     return page;
 }
@@ -170,11 +170,15 @@ describe('the calculator window', () => {
         await page.close();
     });
 
-    for (const [locale, quotient] of [['de-DE', '2,50'], ['en-US', '2.50']]) {
-        test(`writes the quotient with the browser's decimal separator (${locale})`, async () => {
-            const page = await start({ locale });
+    // The page reads the separator once its first window is painted; a page that is never
+    // painted (its frames never come, as in a tab in the background) leaves it to the program.
+    const neverPainted = 'window.requestAnimationFrame = () => 0;';
+    for (const [locale, quotient, first] of [['de-DE', '2,50'], ['en-US', '2.50'], ['de-DE', '2,50', neverPainted]]) {
+        test(`writes the quotient with the browser's decimal separator (${locale}${first ? ', the page never painted' : ''})`, async () => {
+            const page = await start({ locale, first });
             await calculate(page, '10', 'Div', '4');
             assert.equal(await result(page), quotient);
+            assert.equal(await page.evaluate('typeof QuenbyDecimalSeparator'), first ? 'undefined' : 'number');
             await page.close();
         });
     }

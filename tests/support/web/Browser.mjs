@@ -91,8 +91,9 @@ export const Alt = 1, Ctrl = 2, Shift = 8;
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// One page in a fresh browser context: its console, and input as a user gives it.
-export async function openPage(browser, url, { locale } = {}) {
+// One page in a fresh browser context: its console, and input as a user gives it. First, when
+// given, is a script the page runs before its own.
+export async function openPage(browser, url, { locale, first } = {}) {
     const { browserContextId } = await browser.send('Target.createBrowserContext');
     const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
@@ -111,6 +112,7 @@ export async function openPage(browser, url, { locale } = {}) {
     await send('Accessibility.enable');
     await send('Emulation.setDeviceMetricsOverride', { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     if (locale) await send('Emulation.setLocaleOverride', { locale });
+    if (first) await send('Page.addScriptToEvaluateOnNewDocument', { source: first });
     await send('Page.navigate', { url });
 
     const page = {
