@@ -1,5 +1,6 @@
 // What only the operating system can answer, each platform in its own source file
-// (PlatformPosix.cpp, PlatformWin32.cpp, PlatformWeb.cpp); nothing else in the program names a platform header.
+// (PlatformPosix.cpp, PlatformWin32.cpp, PlatformWeb.cpp); nothing else in the program names a
+// platform header.
 #pragma once
 
 #include <optional>
