@@ -90,8 +90,7 @@ var QuenbyPage = {
     // A window over the newest one shown, down and right of it by the height of its title bar
     // (kept in the page) so that the stack shows; the one below takes no input and leaves the
     // accessibility tree until this one closes, and the focus goes back to where it was. A modal
-    // one leaves the rest of the page inert too. The box that gets the focus has its text
-    // selected, so that typing replaces it.
+    // one leaves the rest of the page inert too.
     show: function(handle, focus, modal) {
         var window = QuenbyPage.get(handle);
         var below = QuenbyPage.shown.length ? QuenbyPage.shown[QuenbyPage.shown.length - 1] : null;
@@ -109,7 +108,10 @@ var QuenbyPage = {
             window.style.top = Math.max(0, Math.min(place.top + step, innerHeight - size.height)) + 'px';
             below.window.inert = true;
         }
-        var control = QuenbyPage.get(focus);
+        QuenbyPage.focus(QuenbyPage.get(focus));
+    },
+    // The focus into a control as a dialog's keys give it on the desktop: a box's text selected.
+    focus: function(control) {
         control.focus();
         if (control.select) {
             control.select();
@@ -168,5 +170,5 @@ document.addEventListener('keydown', function(key) {
         return;
     }
     key.preventDefault();
-    stops[(at + (key.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+    QuenbyPage.focus(stops[(at + (key.shiftKey ? stops.length - 1 : 1)) % stops.length]);
 }, true);

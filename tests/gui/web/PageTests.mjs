@@ -204,6 +204,18 @@ describe('the keyboard', () => {
         await page.close();
     });
 
+    test('Tab and Shift+Tab into a box select its text, so that typing replaces it', async () => {
+        const page = await start();
+        await page.type('7');
+        await page.press('Tab');
+        await page.type('2');
+        await page.press('Tab', Shift);
+        await page.type('8');
+        const c = await controls(page);
+        assert.deepEqual([c[spoken.EditFirstOp].value, c[spoken.EditSecondOp].value], ['8', '2']);
+        await page.close();
+    });
+
     test('Space and Enter press the focused button; Enter and Esc in a box do nothing', async () => {
         const page = await start();
         for (const key of ['Enter', 'Escape']) {
